@@ -1,0 +1,2 @@
+// The game's executable: the SDL engine under the game's entry point.
+int main() { return 0; }

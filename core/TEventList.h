@@ -15,7 +15,10 @@ template <class D> class TEventList {
 public:
   using Holder = THolder<D>;
 
-  void Subscribe(const Holder& delegate) { entries.push_back(Entry{delegate, false}); }
+  // An empty holder is not subscribed: there would be nothing to call.
+  void Subscribe(const Holder& delegate) {
+    if (delegate) entries.push_back(Entry{delegate, false});
+  }
   void operator+=(const Holder& delegate) { Subscribe(delegate); }
 
   // Removes the first entry equal to the given delegate; false when none matches.

@@ -1,0 +1,18 @@
+// What the game-sound and music players share: loading a sound by name and reading a volume variable.
+#pragma once
+
+#include "core/ISnd.h"
+#include "core/THolder.h"
+
+#include <string>
+
+namespace KW::HGENS {
+
+// The sound "Sound\<name>.ogg"; a sound without a stream when there is none.
+THolder<ISnd> LoadSound(const std::string& name);
+// A volume game variable ("SoundVolume", "MusicVolume") as 0-100.
+int ReadVolume(const char* variable);
+// A volume clamped to 0-100.
+int ClampVolume(int volume);
+
+} // namespace KW::HGENS

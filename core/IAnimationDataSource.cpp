@@ -1,0 +1,13 @@
+// The process-wide animation data source.
+#include "core/IAnimationDataSource.h"
+
+namespace KW {
+
+namespace {
+IAnimationDataSource* current = nullptr;
+}
+
+void SetAnimationDataSource(IAnimationDataSource* source) { current = source; }
+IAnimationDataSource* GetAnimationDataSource() { return current; }
+
+} // namespace KW

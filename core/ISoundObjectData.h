@@ -1,0 +1,14 @@
+// The description of a sound child.
+#pragma once
+
+#include "core/IObjectData.h"
+
+namespace KW {
+
+class ISoundObjectData : public IObjectData {
+public:
+  virtual TKeyListHolder<TActionSoundKey> GetActionSoundKeys() = 0;
+  virtual TKeyListHolder<TParamSoundKey> GetParamSoundKeys() = 0;
+};
+
+} // namespace KW

@@ -93,7 +93,7 @@ public:
     ++updates;
     return CDrawableAbstract::Update(dt);
   }
-  const CTransform& World() const { return world; }
+  CTransform& World() { return world; }
 
   CRect rect;
   float lastDt = -1.f;

@@ -1,0 +1,162 @@
+// The SDL renderer headless: quads with vertex colours and blend modes, textures, clipping, targets and
+// snapshots, read back and probed.
+#include "tests/integration/SdlTestEngine.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+namespace {
+
+hgeQuad Quad(float x1, float y1, float x2, float y2, DWORD col, HTEXTURE tex = 0, int blend = BLEND_DEFAULT) {
+  hgeQuad q;
+  const float xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
+  const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    q.v[i].x = xs[i];
+    q.v[i].y = ys[i];
+    q.v[i].tx = us[i];
+    q.v[i].ty = vs[i];
+    q.v[i].col = col;
+  }
+  q.tex = tex;
+  q.blend = blend;
+  return q;
+}
+
+// A texture of one colour, written through a lock.
+HTEXTURE Solid(HGE* hge, int size, DWORD color) {
+  const HTEXTURE tex = hge->Texture_Create(size, size);
+  DWORD* pixels = hge->Texture_Lock(tex, false);
+  if (!pixels) return tex;
+  for (int i = 0; i < size * size; ++i) pixels[i] = color;
+  hge->Texture_Unlock(tex);
+  return tex;
+}
+
+::testing::AssertionResult Near(DWORD actual, DWORD expected) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int a = static_cast<int>((actual >> shift) & 0xFF), e = static_cast<int>((expected >> shift) & 0xFF);
+    if (std::abs(a - e) > 3)
+      return ::testing::AssertionFailure() << std::hex << "pixel 0x" << actual << ", expected 0x" << expected;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class CSdlRendererTest : public SdlTestEngine {};
+
+TEST_F(CSdlRendererTest, QuadsBlendAndClipIntoATarget) {
+  ASSERT_TRUE(Start());
+  HGE* hge = engine.get();
+  const HTEXTURE halfWhite = Solid(hge, 4, 0x80FFFFFF);
+  const HTEXTURE white = Solid(hge, 4, 0xFFFFFFFF);
+  const HTEXTURE blue = Solid(hge, 4, 0xFF000080);
+  const HTARGET target = hge->Target_Create(64, 64, false);
+  ASSERT_NE(target, 0u);
+
+  ASSERT_TRUE(hge->Gfx_BeginScene(target));
+  hge->Gfx_Clear(0xFF000000);
+  hgeQuad q = Quad(0, 0, 16, 16, 0xFFFF0000);
+  hge->Gfx_RenderQuad(&q); // plain colour
+  q = Quad(16, 0, 32, 16, 0);
+  q.v[0].col = 0xFFFF0000;
+  q.v[1].col = 0xFF00FF00;
+  q.v[2].col = 0xFF0000FF;
+  q.v[3].col = 0xFFFFFFFF;
+  hge->Gfx_RenderQuad(&q); // one colour per corner
+  q = Quad(32, 0, 48, 16, 0xFF00FF00, halfWhite, BLEND_COLORMUL | BLEND_ALPHABLEND);
+  hge->Gfx_RenderQuad(&q); // green light through a half-transparent texture over black
+  q = Quad(0, 16, 16, 32, 0xFF404040);
+  hge->Gfx_RenderQuad(&q);
+  q = Quad(0, 16, 16, 32, 0xFF202020, white, BLEND_COLORMUL | BLEND_ALPHAADD);
+  hge->Gfx_RenderQuad(&q); // added to the grey below
+  q = Quad(16, 16, 32, 32, 0xFF800000, blue, BLEND_COLORADD | BLEND_ALPHABLEND);
+  hge->Gfx_RenderQuad(&q); // red added to the blue texel
+  hge->Gfx_SetClipping(8, 40, 8, 8);
+  q = Quad(0, 32, 32, 64, 0xFFFFFFFF);
+  hge->Gfx_RenderQuad(&q);
+  hge->Gfx_SetClipping();
+  hge->Gfx_EndScene();
+
+  const HTEXTURE picture = hge->Target_GetTexture(target);
+  ASSERT_EQ(hge->Texture_GetWidth(picture), 64);
+  const DWORD* px = hge->Texture_Lock(picture, true);
+  ASSERT_NE(px, nullptr);
+  auto at = [px](int x, int y) { return px[y * 64 + x]; };
+  EXPECT_TRUE(Near(at(8, 8), 0xFFFF0000));
+  EXPECT_GT((at(16, 0) >> 16) & 0xFF, 0xC0u); // red corner
+  EXPECT_GT((at(31, 0) >> 8) & 0xFF, 0xC0u);  // green corner
+  EXPECT_GT(at(31, 15) & 0xFF, 0xC0u);        // blue corner
+  EXPECT_LT((at(31, 15) >> 16) & 0xFF, 0x40u);
+  EXPECT_TRUE(Near(at(40, 8) | 0xFF000000, 0xFF008000));
+  EXPECT_TRUE(Near(at(8, 24), 0xFF606060));
+  EXPECT_TRUE(Near(at(24, 24), 0xFF800080));
+  EXPECT_TRUE(Near(at(12, 44), 0xFFFFFFFF)); // inside the clipping
+  EXPECT_TRUE(Near(at(4, 44), 0xFF000000));  // left of it
+  EXPECT_TRUE(Near(at(12, 52), 0xFF000000)); // below it
+  hge->Texture_Unlock(picture);
+  hge->Target_Free(target);
+}
+
+TEST_F(CSdlRendererTest, PngTextureDrawsOnTheScreenAndInTheSnapshot) {
+  ASSERT_TRUE(Start());
+  HGE* hge = engine.get();
+  // A 2x1 PNG on disk: a yellow and a cyan pixel.
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(image, nullptr);
+  static_cast<Uint32*>(image->pixels)[0] = 0xFFFFFF00;
+  static_cast<Uint32*>(image->pixels)[1] = 0xFF00FFFF;
+  ASSERT_EQ(IMG_SavePNG(image, Path("Pic.png").c_str()), 0);
+  SDL_FreeSurface(image);
+
+  const HTEXTURE tex = hge->Texture_Load(Path("pic.PNG").c_str());
+  ASSERT_NE(tex, 0u);
+  EXPECT_EQ(hge->Texture_GetWidth(tex), 2);
+  EXPECT_EQ(hge->Texture_GetHeight(tex), 1);
+  const DWORD* texels = hge->Texture_Lock(tex, true, 1, 0, 1, 1);
+  ASSERT_NE(texels, nullptr);
+  EXPECT_TRUE(Near(texels[0], 0xFF00FFFF));
+  hge->Texture_Unlock(tex);
+
+  ASSERT_TRUE(hge->Gfx_BeginScene());
+  hge->Gfx_Clear(0xFF000000);
+  // Left half of the screen from the yellow texel, right half from the cyan one; no filtering blur in the
+  // middle of each half.
+  hgeQuad q = Quad(0, 0, 800, 600, 0xFFFFFFFF, tex);
+  hge->Gfx_RenderQuad(&q);
+  hge->Gfx_EndScene();
+
+  ASSERT_TRUE(hge->System_Snapshot(Path("shot.png").c_str()));
+  SDL_Surface* shot = IMG_Load(Path("shot.png").c_str());
+  ASSERT_NE(shot, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(shot);
+  ASSERT_NE(argb, nullptr);
+  EXPECT_EQ(argb->w, 800);
+  EXPECT_EQ(argb->h, 600);
+  const auto* px = static_cast<const Uint32*>(argb->pixels);
+  const int stride = argb->pitch / 4;
+  EXPECT_TRUE(Near(px[300 * stride + 100], 0xFFFFFF00));
+  EXPECT_TRUE(Near(px[300 * stride + 700], 0xFF00FFFF));
+  SDL_FreeSurface(argb);
+  hge->Texture_Free(tex);
+}
+
+TEST_F(CSdlRendererTest, TexturesWithoutAnEngineOrOutsideAScene) {
+  HGE* hge = engine.get();
+  EXPECT_EQ(hge->Texture_Create(4, 4), 0u); // not initiated yet
+  ASSERT_TRUE(Start());
+  const HTEXTURE tex = hge->Texture_Create(4, 4);
+  EXPECT_EQ(hge->Texture_Lock(tex, true)[5], 0u); // a new texture is transparent black
+  EXPECT_EQ(hge->Texture_Lock(tex, true), nullptr); // already locked
+  hge->Texture_Unlock(tex);
+  EXPECT_NE(hge->Texture_Lock(tex, true, 2, 2, 8, 8), nullptr); // clamped to the texture
+  hge->Texture_Unlock(tex);
+  hge->Texture_Free(tex);
+  EXPECT_EQ(hge->Texture_GetWidth(tex), 0); // a freed handle is known as none
+  hgeQuad q = Quad(0, 0, 10, 10, 0xFFFFFFFF, tex);
+  hge->Gfx_RenderQuad(&q); // outside a scene, with a freed texture: nothing happens
+  EXPECT_EQ(hge->Texture_Load("no such picture.png"), 0u);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// A fixture that runs the real SDL engine headless in a scratch folder of its own.
+#pragma once
+
+#include "platform/sdl/CSdlEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+class SdlTestEngine : public ::testing::Test {
+protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char pattern[] = "/tmp/tarnovia-sdl-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    // The log and the settings go to the scratch folder, not to the user's data folder.
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    engine = CSdlEngine::Create();
+    hgeInstall(engine.get());
+  }
+
+  void TearDown() override {
+    hgeInstall(nullptr);
+    engine.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+
+  bool Start() {
+    engine->System_SetState(HGE_USESOUND, true);
+    return engine->System_Initiate();
+  }
+
+  std::string Path(const std::string& name) const { return folder + "/" + name; }
+
+  std::string folder;
+  std::unique_ptr<CSdlEngine> engine;
+};

@@ -27,7 +27,14 @@ std::unique_ptr<CSdlRenderer> CSdlRenderer::Create(SDL_Window* window, int width
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // We are the only user of the renderer, so SDL may keep our draw calls queued.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  // Without a display (offscreen, dummy) there is no graphics card to gain from: the software renderer
+  // draws the same pictures on every machine and loads no GL driver, unless a renderer is asked for by name.
+  const char* video = SDL_GetCurrentVideoDriver();
+  const bool headless = video && (SDL_strcmp(video, "offscreen") == 0 || SDL_strcmp(video, "dummy") == 0);
+  if (headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* renderer = nullptr;
+  if (!headless || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) {
     log(std::string("Can't create renderer: ") + SDL_GetError());

@@ -24,6 +24,8 @@ THolder<CGameSound> CGameSound::GetInstance() {
 
 void CGameSound::ReleaseInstance() { Instance().Reset(); }
 
+CGameSound* CGameSound::Peek() { return Instance().Get(); }
+
 CGameSound::~CGameSound() { StopAll(); }
 
 void CGameSound::Play(const std::string& name, int count, int delay, int interval) {

@@ -23,6 +23,8 @@ THolder<CMusic> CMusic::GetInstance() {
 
 void CMusic::ReleaseInstance() { Instance().Reset(); }
 
+CMusic* CMusic::Peek() { return Instance().Get(); }
+
 CMusic::~CMusic() {
   hgeHandle hge;
   if (hge) hge->Channel_StopAll();

@@ -31,6 +31,8 @@ public:
   static THolder<CMusic> GetInstance();
   // Drops the process-wide player (the screen manager's shutdown); a later GetInstance makes a new one.
   static void ReleaseInstance();
+  // The process-wide player without creating one (null before the first use and after ReleaseInstance).
+  static CMusic* Peek();
 
   CMusic() = default;
   ~CMusic() override;

@@ -1,2 +1,6 @@
-// The game's executable: the SDL engine under the game's entry point.
-int main() { return 0; }
+// The game's executable: the engine installed under the game's entry point.
+#include "engine/EntryPoint.h"
+
+int main(int argc, char** argv) {
+  return KW::HGENS::RunEntryPoint(KW::HGENS::DefaultApplicationDescriptor(), argc, argv);
+}

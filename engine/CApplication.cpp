@@ -1,0 +1,50 @@
+// The framework's application.
+#include "engine/CApplication.h"
+
+#include "engine/Services.h"
+#include "engine/ShellCallbacks.h"
+#include "engine/StockScreens.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace KW::HGENS {
+
+namespace {
+// A longer frame (a stall, a breakpoint, a dragged window) is played as this long, so the game slows down
+// instead of jumping.
+constexpr float kMaxFrameMs = 50.f;
+} // namespace
+
+CApplication::CApplication(HGE* engine) : hge(engine) {}
+
+CApplication::~CApplication() = default;
+
+bool CApplication::Init() {
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  GetResource()->LoadResources();
+  manager = GetGameManager();
+  RegisterStockScreens(*manager);
+  if (hge) hge->System_SetCharFunc(CharFunc);
+  return true;
+}
+
+void CApplication::Shutdown() {
+  if (manager) {
+    manager->Shutdown();
+    manager->SaveSettings();
+  }
+  GetResource()->Unload();
+}
+
+bool CApplication::Frame(float ms) {
+  if (ms > kMaxFrameMs) {
+    if (hge) hge->System_Log("if(fDeltaTimeTmp > 50) fDeltaTimeTmp == %f", ms);
+    ms = kMaxFrameMs;
+  }
+  return manager && manager->Update(&ms);
+}
+
+CApplication* CreateFrameworkApplication(HGE* hge) { return new CApplication(hge); }
+
+} // namespace KW::HGENS

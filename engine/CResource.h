@@ -1,0 +1,20 @@
+// The resource store, as far as the application drives it: load everything at start, unload at shutdown.
+#pragma once
+
+#include "core/CRefCount.h"
+#include "core/THolder.h"
+
+namespace KW::HGENS {
+
+class CResource : public CRefCount {
+public:
+  // The one store, created on first use; Unload lets it go.
+  static THolder<CResource> GetInstance();
+
+  // Fills the store from the description script, then reads the text table.
+  void LoadResources();
+  // Empties the store and drops the process-wide reference.
+  void Unload();
+};
+
+} // namespace KW::HGENS

@@ -1,0 +1,10 @@
+// The framework's own screens ("confirm_screen", "new_player_screen"), registered with the screen manager.
+#pragma once
+
+#include "engine/IGameManager.h"
+
+namespace KW::HGENS {
+
+void RegisterStockScreens(IGameManager& manager);
+
+} // namespace KW::HGENS

@@ -9,11 +9,23 @@
 #include "engine/ShellCallbacks.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace KW::HGENS {
 
 namespace {
+
+// The framework core's log lines go to the engine's log while there is an engine.
+void LogToEngine(const char* line) {
+  HGE* hge = hgeCreate(HGE_VERSION);
+  if (!hge) {
+    std::fprintf(stderr, "%s\n", line);
+    return;
+  }
+  hge->System_LogLine(line);
+  hge->Release();
+}
 
 bool NeedsQuotes(const char* arg) {
   if (!*arg) return true;
@@ -60,6 +72,7 @@ int RunEntryPoint(const ApplicationDescriptor& descriptor, const std::string& co
     Log("No engine to run the game on");
     return 1;
   }
+  SetLogSink(LogToEngine);
   hge->System_SetState(HGE_FRAMEFUNC, FrameFunc);
   hge->System_SetState(HGE_TITLE, descriptor.title);
   hge->System_SetState(HGE_WINDOWED, descriptor.windowed);

@@ -1,6 +1,11 @@
-// The game's executable: the engine installed under the game's entry point.
+// The game's executable: the SDL engine installed under the game's entry point.
 #include "engine/EntryPoint.h"
+#include "platform/sdl/CSdlEngine.h"
 
 int main(int argc, char** argv) {
-  return KW::HGENS::RunEntryPoint(KW::HGENS::DefaultApplicationDescriptor(), argc, argv);
+  std::unique_ptr<CSdlEngine> engine = CSdlEngine::Create();
+  hgeInstall(engine.get());
+  const int code = KW::HGENS::RunEntryPoint(KW::HGENS::DefaultApplicationDescriptor(), argc, argv);
+  hgeInstall(nullptr);
+  return code;
 }

@@ -1,5 +1,5 @@
 // Tests of the animation object: timeline, repeats, speed, delay, parent, scene and finish handlers.
-#include "AnimationTestData.h"
+#include "tests/support/AnimationTestData.h"
 
 #include "core/CDelay.h"
 

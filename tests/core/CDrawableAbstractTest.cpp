@@ -1,5 +1,5 @@
 // Tests of the drawable base: tracks on the owner's clock, scene membership, substitutions and their commands.
-#include "AnimationTestData.h"
+#include "tests/support/AnimationTestData.h"
 
 #include "tests/support/FakeHGE.h"
 

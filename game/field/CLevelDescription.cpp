@@ -1,0 +1,253 @@
+// Reading and writing the level file, the grid queries and the table of 80 levels in 7 stages.
+#include "game/field/CLevelDescription.h"
+
+#include "game/field/CByteReader.h"
+#include "game/field/CByteWriter.h"
+#include "game/field/CFieldGeometry.h"
+#include "game/field/FieldIds.h"
+#include "platform/hgeHandle.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void LogLine(const char* format, const char* path) {
+  hgeHandle hge;
+  if (hge) hge->System_Log(format, path);
+}
+
+bool InGrid(const CLevelDescription& level, int row, int col) {
+  return row >= 0 && row < level.GetRowCount() && col >= 0 && col < level.GetColumnCount();
+}
+
+bool ReadCount(CByteReader& in, int& count, std::size_t bytesPerItem) {
+  if (!in.ReadU16(count)) return false;
+  if (std::size_t(count) * bytesPerItem > in.Remaining()) in.Fail();
+  return in.Ok();
+}
+
+bool ReadValues(CByteReader& in, std::vector<int>& values) {
+  int n = 0;
+  if (!ReadCount(in, n, 2)) return false;
+  values.assign(n, 0);
+  for (int& v : values) in.ReadS16(v);
+  return in.Ok();
+}
+
+bool ReadGrid(CByteReader& in, CLevelDescription& level) {
+  int rows = 0, cols = 0;
+  in.ReadS16(rows);
+  in.ReadS16(cols);
+  if (!in.Ok() || rows < 1 || cols < 1 || rows > CLevelDescription::kMaxGridSide ||
+      cols > CLevelDescription::kMaxGridSide || std::size_t(rows) * cols * 6 > in.Remaining())
+    return false;
+  level.minCol = cols;
+  level.minRow = rows;
+  level.maxCol = -1;
+  level.maxRow = -1;
+  level.grid.assign(rows, std::vector<SLevelCell>(cols));
+  for (int r = 0; r < rows; ++r) {
+    bool used = false;
+    for (int c = 0; c < cols; ++c) {
+      SLevelCell& cell = level.grid[r][c];
+      in.ReadS16(cell.substrate);
+      in.ReadS16(cell.chipType);
+      in.ReadU16(cell.decorations);
+      if (cell.substrate < 0) continue;
+      // The substrate and the chip type index the game's tables.
+      if (cell.substrate >= SUBSTRATE_COUNT || cell.chipType < CHIP_NONE || cell.chipType > CHIP_MAGIC) return false;
+      used = true;
+      level.maxCol = std::max(level.maxCol, c);
+      level.minCol = std::min(level.minCol, c);
+    }
+    if (used) {
+      level.maxRow = std::max(level.maxRow, r);
+      level.minRow = std::min(level.minRow, r);
+    }
+  }
+  return in.Ok();
+}
+
+bool ReadPlacements(CByteReader& in, CLevelDescription& level) {
+  int k = 0;
+  if (!ReadCount(in, k, 6)) return false;
+  level.specialCells.assign(k, SSpecialCell{});
+  level.gates.clear();
+  for (SSpecialCell& s : level.specialCells) {
+    in.ReadS16(s.kind);
+    in.ReadS16(s.row);
+    in.ReadS16(s.col);
+    if (!InGrid(level, s.row, s.col)) return false;
+    if (s.kind == BLOCK_GATE) level.gates.push_back(s);
+  }
+  int l = 0;
+  if (!ReadCount(in, l, 6)) return false;
+  level.letters.assign(l, SLevelLetter{});
+  for (SLevelLetter& letter : level.letters) {
+    int ch = 0;
+    in.ReadU16(ch);
+    in.ReadS16(letter.row);
+    in.ReadS16(letter.col);
+    letter.character = static_cast<wchar_t>(ch);
+    if (!InGrid(level, letter.row, letter.col)) return false;
+  }
+  return in.Ok();
+}
+
+// Every letter chip on a cell needs its letter.
+bool LettersComplete(const CLevelDescription& level) {
+  for (int r = 0; r < level.GetRowCount(); ++r)
+    for (int c = 0; c < level.GetColumnCount(); ++c) {
+      const SLevelCell& cell = level.grid[r][c];
+      if (cell.substrate < 0 || cell.chipType != CHIP_LETTER) continue;
+      const bool found = std::any_of(level.letters.begin(), level.letters.end(),
+                                     [&](const SLevelLetter& l) { return l.row == r && l.col == c; });
+      if (!found) return false;
+    }
+  return true;
+}
+
+} // namespace
+
+bool CLevelDescription::Load(int levelNumber) {
+  // The level editor hands the game one level file through the variable store; until the store exists the
+  // numbered files are all there is.
+  return Load(levelNumber, std::wstring());
+}
+
+bool CLevelDescription::Load(int levelNumber, const std::wstring& testLevelPath) {
+  char buffer[512];
+  if (!testLevelPath.empty()) {
+    std::size_t n = 0;
+    for (; n < testLevelPath.size() && n + 1 < sizeof(buffer); ++n)
+      buffer[n] = static_cast<char>(testLevelPath[n]);
+    buffer[n] = '\0';
+    if (ReadFile(buffer)) return true;
+  }
+  std::snprintf(buffer, sizeof(buffer), "Binary\\level_%02d", levelNumber);
+  return ReadFile(buffer);
+}
+
+bool CLevelDescription::ReadFile(const char* path) {
+  hgeHandle hge;
+  bool ok = false;
+  if (hge) {
+    DWORD size = 0;
+    if (void* data = hge->Resource_Load(path, &size)) {
+      ok = Parse(data, size);
+      hge->Resource_Free(data);
+    }
+  }
+  LogLine(ok ? "Load level %s" : "Can't load level %s", path);
+  return ok;
+}
+
+bool CLevelDescription::Parse(const void* data, std::size_t size) {
+  CByteReader in(data, size);
+  CLevelDescription level;
+  if (!ReadGrid(in, level) || !ReadValues(in, level.weights) || !ReadValues(in, level.extraValues) ||
+      !in.ReadWString(level.word, kMaxWordLength))
+    return false;
+  for (int* field : {&level.artefactCount, &level.horizontalPairs, &level.diagonalPairs, &level.universalPairs,
+                     &level.goalType, &level.goalCount, &level.background})
+    in.ReadS16(*field);
+  if (!in.Ok() || level.goalType < 0 || level.goalType > GOAL_LAST) return false;
+  if (level.goalType == GOAL_ARTEFACTS) level.goalCount = level.artefactCount;
+  if (level.goalType == GOAL_SEGMENTAL)
+    level.goalCount = level.horizontalPairs + level.diagonalPairs + level.universalPairs;
+  int ox = 0, oy = 0;
+  in.ReadS16(ox);
+  in.ReadS16(oy);
+  level.offsetX = static_cast<float>(ox);
+  level.offsetY = static_cast<float>(oy);
+  if (!in.Ok() || !ReadPlacements(in, level) || !LettersComplete(level)) return false;
+  *this = std::move(level);
+  return true;
+}
+
+std::vector<std::uint8_t> CLevelDescription::Serialize() const {
+  std::vector<std::uint8_t> bytes;
+  CByteWriter out(bytes);
+  out.WriteS16(GetRowCount());
+  out.WriteS16(grid.empty() ? 0 : GetColumnCount());
+  for (const auto& row : grid)
+    for (const SLevelCell& cell : row) {
+      out.WriteS16(cell.substrate);
+      out.WriteS16(cell.chipType);
+      out.WriteS16(cell.decorations);
+    }
+  for (const std::vector<int>* values : {&weights, &extraValues}) {
+    out.WriteS16(static_cast<int>(values->size()));
+    for (int v : *values) out.WriteS16(v);
+  }
+  out.WriteWString(word);
+  for (int v : {artefactCount, horizontalPairs, diagonalPairs, universalPairs, goalType, goalCount, background,
+                static_cast<int>(offsetX), static_cast<int>(offsetY)})
+    out.WriteS16(v);
+  out.WriteS16(static_cast<int>(specialCells.size()));
+  for (const SSpecialCell& s : specialCells) {
+    out.WriteS16(s.kind);
+    out.WriteS16(s.row);
+    out.WriteS16(s.col);
+  }
+  out.WriteS16(static_cast<int>(letters.size()));
+  for (const SLevelLetter& l : letters) {
+    out.WriteS16(static_cast<int>(l.character));
+    out.WriteS16(l.row);
+    out.WriteS16(l.col);
+  }
+  return bytes;
+}
+
+const SLevelCell* CLevelDescription::CellAt(int row, int col) const {
+  if (row < 0 || row >= GetRowCount() || col < 0 || col >= static_cast<int>(grid[row].size())) return nullptr;
+  return &grid[row][col];
+}
+
+int CLevelDescription::GetSubstrate(int row, int col) const {
+  const SLevelCell* c = CellAt(row, col);
+  return c ? c->substrate : -1;
+}
+
+int CLevelDescription::GetChipType(int row, int col) const {
+  const SLevelCell* c = CellAt(row, col);
+  return c ? c->chipType : -1;
+}
+
+int CLevelDescription::GetDecorations(int row, int col) const {
+  const SLevelCell* c = CellAt(row, col);
+  return c ? c->decorations : -1;
+}
+
+int CLevelDescription::GetColumnCount() const { return static_cast<int>(grid.front().size()); }
+
+int CLevelDescription::GetWeight(int chipType) const {
+  return chipType >= 0 && chipType < static_cast<int>(weights.size()) ? weights[chipType] : 0;
+}
+
+int CLevelDescription::GetExtraValue(int index) const {
+  return index >= 0 && index < static_cast<int>(extraValues.size()) ? extraValues[index] : 0;
+}
+
+KW::TPoint<float> CLevelDescription::GetCentrePoint() const {
+  const CFieldGeometry& g = CFieldGeometry::Instance();
+  const KW::TPoint<float> a = g.CellToPoint(minRow, minCol);
+  const KW::TPoint<float> b = g.CellToPoint(maxRow, maxCol);
+  return {(a.x + b.x) / 2.f, (a.y + b.y) / 2.f};
+}
+
+KW::TPoint<int> CLevelDescription::GetCentreCell() const {
+  return CFieldGeometry::Instance().PointToCell(GetCentrePoint());
+}
+
+const std::vector<SLevelTableEntry>& CLevelDescription::LevelTable() {
+  static const std::vector<SLevelTableEntry> table = [] {
+    std::vector<SLevelTableEntry> t;
+    const int perStage[kStageCount] = {6, 8, 10, 12, 14, 15, 15};
+    for (int stage = 0; stage < kStageCount; ++stage)
+      for (int i = 1; i <= perStage[stage]; ++i) t.push_back({stage + 1, i});
+    return t;
+  }();
+  return table;
+}

@@ -156,3 +156,40 @@ TEST(CLevelDescription, LevelTable) {
 }
 
 } // namespace
+
+#include "tests/support/FakeHGE.h"
+
+namespace {
+
+TEST(CLevelDescription, LoadReadsTheNumberedFileOrTheTestLevel) {
+  FakeHGE hge;
+  const auto bytes = SmallLevel().Serialize();
+  hge.AddFile("Binary\\level_07", bytes);
+  CLevelDescription l;
+  ASSERT_TRUE(l.Load(7));
+  EXPECT_EQ(l, SmallLevel());
+  EXPECT_TRUE(hge.HasLog("Load level Binary\\level_07"));
+
+  // A test level that cannot be read falls back to the numbered file.
+  hge.logLines.clear();
+  EXPECT_TRUE(l.Load(7, L"editor/missing.lvl"));
+  EXPECT_TRUE(hge.HasLog("Can't load level editor/missing.lvl"));
+  hge.AddFile("editor/mine.lvl", bytes);
+  hge.loadRequests.clear();
+  EXPECT_TRUE(l.Load(3, L"editor/mine.lvl"));
+  EXPECT_EQ(hge.loadRequests, std::vector<std::string>{"editor/mine.lvl"});
+
+  // Missing and broken files keep the record and give the loader its buffer back.
+  std::vector<std::uint8_t> broken = bytes;
+  broken.resize(broken.size() / 2);
+  hge.AddFile("Binary\\level_08", broken);
+  for (int level : {8, 9}) {
+    hge.logLines.clear();
+    EXPECT_FALSE(l.Load(level));
+    EXPECT_EQ(hge.CountLog("Can't load level Binary\\level_0"), 1);
+    EXPECT_EQ(l, SmallLevel());
+  }
+  EXPECT_EQ(hge.OutstandingLoads(), 0);
+}
+
+} // namespace

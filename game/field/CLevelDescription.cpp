@@ -1,6 +1,7 @@
 // Reading and writing the level file, the grid queries and the table of 80 levels in 7 stages.
 #include "game/field/CLevelDescription.h"
 
+#include "core/CGameProperties.h"
 #include "game/field/CByteReader.h"
 #include "game/field/CByteWriter.h"
 #include "game/field/CFieldGeometry.h"
@@ -111,9 +112,8 @@ bool LettersComplete(const CLevelDescription& level) {
 } // namespace
 
 bool CLevelDescription::Load(int levelNumber) {
-  // The level editor hands the game one level file through the variable store; until the store exists the
-  // numbered files are all there is.
-  return Load(levelNumber, std::wstring());
+  // The level editor starts the game with one level file to play instead of the numbered ones.
+  return Load(levelNumber, KW::CGameProperties::GetInstance()->GetString("TestLevelFromLevelEditor"));
 }
 
 bool CLevelDescription::Load(int levelNumber, const std::wstring& testLevelPath) {

@@ -157,6 +157,7 @@ TEST(CLevelDescription, LevelTable) {
 
 } // namespace
 
+#include "core/CGameProperties.h"
 #include "tests/support/FakeHGE.h"
 
 namespace {
@@ -176,7 +177,9 @@ TEST(CLevelDescription, LoadReadsTheNumberedFileOrTheTestLevel) {
   EXPECT_TRUE(hge.HasLog("Can't load level editor/missing.lvl"));
   hge.AddFile("editor/mine.lvl", bytes);
   hge.loadRequests.clear();
-  EXPECT_TRUE(l.Load(3, L"editor/mine.lvl"));
+  (*KW::CGameProperties::GetInstance())["TestLevelFromLevelEditor"] = L"editor/mine.lvl";
+  EXPECT_TRUE(l.Load(3));
+  (*KW::CGameProperties::GetInstance())["TestLevelFromLevelEditor"] = L"";
   EXPECT_EQ(hge.loadRequests, std::vector<std::string>{"editor/mine.lvl"});
 
   // Missing and broken files keep the record and give the loader its buffer back.

@@ -22,7 +22,7 @@ CApplication::~CApplication() = default;
 
 bool CApplication::Init() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
-  GetResource()->LoadResources();
+  if (!GetResource()->LoadResources()) return false;
   manager = GetGameManager();
   RegisterStockScreens(*manager);
   if (hge) hge->System_SetCharFunc(CharFunc);

@@ -16,7 +16,7 @@ public:
   CApplication& operator=(const CApplication&) = delete;
 
   // Seeds rand from the clock, loads the resources, takes the screen manager, registers the stock screens and
-  // routes typed characters to the manager. Always true.
+  // routes typed characters to the manager. False when the resources cannot be loaded.
   virtual bool Init();
   // Shuts the screen manager down and saves the settings, then unloads the resources.
   virtual void Shutdown();

@@ -12,7 +12,7 @@ THolder<CResource> CResource::GetInstance() {
   return instance;
 }
 
-void CResource::LoadResources() {}
+bool CResource::LoadResources() { return true; }
 
 void CResource::Unload() { instance.Reset(); }
 

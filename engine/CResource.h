@@ -11,8 +11,9 @@ public:
   // The one store, created on first use; Unload lets it go.
   static THolder<CResource> GetInstance();
 
-  // Fills the store from the description script, then reads the text table.
-  void LoadResources();
+  // Fills the store from the description script, then reads the text table. False when the description
+  // cannot be read: the game cannot start without it.
+  bool LoadResources();
   // Empties the store and drops the process-wide reference.
   void Unload();
 };

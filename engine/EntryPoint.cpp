@@ -44,16 +44,18 @@ void SetScreenSize(HGE* hge, CGameProperties& properties, int mode) {
   properties.height = height;
 }
 
-// Everything between engine set-up and engine shutdown.
-void RunGame(HGE* hge, const ApplicationDescriptor& descriptor) {
+// Everything between engine set-up and engine shutdown. False when the application cannot start.
+bool RunGame(HGE* hge, const ApplicationDescriptor& descriptor) {
   FocusGainFunc();
   BuildKeyMap();
   hge->Resource_AttachPack("resource.dat");
   CApplication* application = descriptor.createApplication ? descriptor.createApplication(hge) : nullptr;
   SetApplication(application);
-  if (!application) return;
-  if (application->Init()) hge->System_Start();
+  if (!application) return false;
+  const bool started = application->Init();
+  if (started) hge->System_Start();
   application->Shutdown();
+  return started;
 }
 
 } // namespace
@@ -90,7 +92,7 @@ int RunEntryPoint(const ApplicationDescriptor& descriptor, const std::string& co
 
   int result = 0;
   if (hge->System_Initiate()) {
-    RunGame(hge, descriptor);
+    if (!RunGame(hge, descriptor)) result = 1;
   } else {
     hge->System_Log("Can't start the engine: %s", hge->System_GetErrorMessage().c_str());
     result = 1;

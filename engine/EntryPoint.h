@@ -20,7 +20,7 @@ ApplicationDescriptor DefaultApplicationDescriptor();
 
 // commandLine: the whole command line, program name first (arguments with spaces quoted).
 // arguments: the text after the program name; when not empty it is the level file to play.
-// Returns 0, or 1 when the engine cannot start or the "/cr" tool fails.
+// Returns 0, or 1 when the engine or the application cannot start, or the "/cr" tool fails.
 int RunEntryPoint(const ApplicationDescriptor& descriptor, const std::string& commandLine,
                   const std::string& arguments);
 // The same from main's arguments, as the shell has split them.

@@ -69,7 +69,8 @@ TEST(THolder, CountsReferencesAndDestroysOnce) {
       EXPECT_EQ(a->GetRefCount(), 2);
     }
     EXPECT_EQ(a->GetRefCount(), 1);
-    a = a; // self-assignment keeps the object
+    KW::THolder<Counted>& self = a;
+    a = self; // self-assignment keeps the object
     EXPECT_EQ(a->GetRefCount(), 1);
     EXPECT_EQ(destroyed, 0);
   }

@@ -125,3 +125,26 @@ TEST(EntryPoint, CommandLineIsRebuiltWithQuotesAroundSpaces) {
   EXPECT_EQ(JoinArguments(5, argv), "/cr a b.as  c.bs");
   EXPECT_EQ(JoinArguments(1, argv), "");
 }
+
+namespace {
+struct FailingApplication : CApplication {
+  using CApplication::CApplication;
+  static int shutdowns;
+  bool Init() override { return false; }
+  void Shutdown() override { ++shutdowns; }
+};
+int FailingApplication::shutdowns = 0;
+CApplication* CreateFailing(HGE* hge) { return new FailingApplication(hge); }
+} // namespace
+
+TEST(EntryPoint, ApplicationThatCannotStartSkipsTheLoopButIsShutDown) {
+  FakeHGE hge;
+  ApplicationDescriptor d = DefaultApplicationDescriptor();
+  d.createApplication = CreateFailing;
+  FailingApplication::shutdowns = 0;
+  EXPECT_EQ(Start({"tarnovia"}, d), 1);
+  EXPECT_EQ(hge.startCalls, 0);
+  EXPECT_EQ(FailingApplication::shutdowns, 1);
+  EXPECT_EQ(hge.shutdownCalls, 1);
+  SetApplication(nullptr);
+}

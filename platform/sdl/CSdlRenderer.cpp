@@ -8,6 +8,9 @@
 
 namespace {
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888; // 0xAARRGGBB in a native 32-bit word, as DWORD colours
+// The screen and render targets hold colour only, as a windowed game's back buffer does: what is drawn
+// into them is opaque when drawn again, and blending into them skips the alpha channel.
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_RGB888;
 
 SDL_Color ColorOf(DWORD c) {
   return SDL_Color{static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
@@ -15,7 +18,8 @@ SDL_Color ColorOf(DWORD c) {
 }
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int access, int w, int h) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer, kFormat, access, w, h);
+  const Uint32 format = access == SDL_TEXTUREACCESS_TARGET ? kTargetFormat : kFormat;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, access, w, h);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -164,7 +168,8 @@ void CSdlRenderer::RenderQuad(const hgeQuad& quad) {
       out.position = {v.x, v.y};
     }
     out.color = ColorOf(v.col);
-    out.tex_coord = {v.tx, v.ty};
+    // SDL refuses a whole call for one coordinate outside 0-1; the game draws with clamped addressing.
+    out.tex_coord = {std::clamp(v.tx, 0.f, 1.f), std::clamp(v.ty, 0.f, 1.f)};
     batch.push_back(out);
   }
 }

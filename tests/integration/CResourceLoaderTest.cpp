@@ -76,7 +76,6 @@ TEST_F(CResourceLoaderTest, RelativeNamesTryTheGameFolderThenTheCurrentDirectory
   ASSERT_FALSE(base.empty());
   EXPECT_EQ(base.back(), '/');
   EXPECT_EQ(hge->Resource_MakePath("Sub\\file.txt"), base + "Sub/file.txt");
-  EXPECT_EQ(hge->System_GetStateString(HGE_DATAPATH), folder + "/Kestrel Works/Tarnovia/");
 }
 
 TEST_F(CResourceLoaderTest, PackNamesMatchInAnyForm) {

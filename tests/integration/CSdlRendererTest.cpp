@@ -72,6 +72,9 @@ TEST_F(CSdlRendererTest, QuadsBlendAndClipIntoATarget) {
   hge->Gfx_RenderQuad(&q); // added to the grey below
   q = Quad(16, 16, 32, 32, 0xFF800000, blue, BLEND_COLORADD | BLEND_ALPHABLEND);
   hge->Gfx_RenderQuad(&q); // red added to the blue texel
+  q = Quad(48, 0, 64, 16, 0xFFFFFFFF, white);
+  q.v[1].tx = q.v[2].tx = 1.25f;
+  hge->Gfx_RenderQuad(&q); // texture coordinates beyond the edge are clamped, not refused
   hge->Gfx_SetClipping(8, 40, 8, 8);
   q = Quad(0, 32, 32, 64, 0xFFFFFFFF);
   hge->Gfx_RenderQuad(&q);
@@ -89,6 +92,7 @@ TEST_F(CSdlRendererTest, QuadsBlendAndClipIntoATarget) {
   EXPECT_GT(at(31, 15) & 0xFF, 0xC0u);        // blue corner
   EXPECT_LT((at(31, 15) >> 16) & 0xFF, 0x40u);
   EXPECT_TRUE(Near(at(40, 8) | 0xFF000000, 0xFF008000));
+  EXPECT_TRUE(Near(at(56, 8), 0xFFFFFFFF));
   EXPECT_TRUE(Near(at(8, 24), 0xFF606060));
   EXPECT_TRUE(Near(at(24, 24), 0xFF800080));
   EXPECT_TRUE(Near(at(12, 44), 0xFFFFFFFF)); // inside the clipping

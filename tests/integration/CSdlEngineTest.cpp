@@ -1,0 +1,65 @@
+// The engine's window and states headless: title, full screen switched at run time, the mouse in logical
+// pixels when the window is scaled, and the log file in the user's data folder.
+#include "tests/integration/SdlTestEngine.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class CSdlEngineTest : public SdlTestEngine {};
+
+TEST_F(CSdlEngineTest, WindowFollowsTheStates) {
+  HGE* hge = engine.get();
+  hge->System_SetState(HGE_TITLE, "Tarnovia");
+  ASSERT_TRUE(Start());
+  auto* window = static_cast<SDL_Window*>(hge->System_GetState(HGE_HWND));
+  ASSERT_NE(window, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "Tarnovia");
+  hge->System_SetState(HGE_TITLE, "Other");
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "Other");
+  EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  hge->System_SetState(HGE_WINDOWED, false);
+  EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  EXPECT_FALSE(hge->System_GetState(HGE_WINDOWED));
+  hge->System_SetState(HGE_WINDOWED, true);
+  EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  hge->System_SetState(HGE_SCREENWIDTH, 640); // too late once the window is open
+  EXPECT_EQ(hge->System_GetState(HGE_SCREENWIDTH), 800);
+}
+
+TEST_F(CSdlEngineTest, MouseIsInLogicalPixels) {
+  ASSERT_TRUE(Start());
+  HGE* hge = engine.get();
+  auto* window = static_cast<SDL_Window*>(hge->System_GetState(HGE_HWND));
+  SDL_SetWindowSize(window, 1600, 1200);
+  SDL_PumpEvents();
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.windowID = SDL_GetWindowID(window);
+  motion.motion.x = 800;
+  motion.motion.y = 300;
+  SDL_PushEvent(&motion);
+  static float x = -1, y = -1;
+  hge->System_SetState(HGE_FRAMEFUNC, [] {
+    HGE* h = hgeCreate(HGE_VERSION);
+    h->Input_GetMousePos(&x, &y);
+    h->Release();
+    return true;
+  });
+  ASSERT_TRUE(hge->System_Start());
+  EXPECT_FLOAT_EQ(x, 400.f);
+  EXPECT_FLOAT_EQ(y, 150.f);
+}
+
+TEST_F(CSdlEngineTest, LogGoesToTheDataFolder) {
+  HGE* hge = engine.get();
+  hge->System_Log("Load level %s", "level_01");
+  std::ifstream file(hge->System_GetState(HGE_DATAPATH) + "tarnovia.log");
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_EQ(text.str(), "Load level level_01\n");
+  EXPECT_EQ(hge->System_GetState(HGE_DATAPATH), folder + "/Kestrel Works/Tarnovia/");
+}
+
+} // namespace

@@ -52,7 +52,3 @@ int CBlobReader::Skip(unsigned n) {
 }
 
 } // namespace KW::HGENS
-
-namespace KW {
-THolder<IBlobReader> CreateBlobReader() { return HGENS::CBlobReader::Create(); }
-} // namespace KW

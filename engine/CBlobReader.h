@@ -37,8 +37,3 @@ private:
 };
 
 } // namespace KW::HGENS
-
-namespace KW {
-// A new blob reader on every call.
-THolder<IBlobReader> CreateBlobReader();
-} // namespace KW

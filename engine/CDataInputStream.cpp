@@ -41,7 +41,3 @@ int CDataInputStream::Skip(unsigned n) {
 }
 
 } // namespace KW::HGENS
-
-namespace KW {
-THolder<IDataInputStream> CreateDataInputStream() { return HGENS::CDataInputStream::Create(); }
-} // namespace KW

@@ -34,8 +34,3 @@ private:
 };
 
 } // namespace KW::HGENS
-
-namespace KW {
-// A new binary file input stream on every call.
-THolder<IDataInputStream> CreateDataInputStream();
-} // namespace KW

@@ -114,7 +114,3 @@ bool CDataOutputStream::Close() {
 }
 
 } // namespace KW::HGENS
-
-namespace KW {
-THolder<IDataOutputStream> CreateDataOutputStream() { return HGENS::CDataOutputStream::Create(); }
-} // namespace KW

@@ -44,8 +44,3 @@ private:
 };
 
 } // namespace KW::HGENS
-
-namespace KW {
-// A new binary file output stream on every call.
-THolder<IDataOutputStream> CreateDataOutputStream();
-} // namespace KW

@@ -1,10 +1,18 @@
 // The service accessors of the engine layer.
 #include "engine/Services.h"
 
+#include "engine/CBlobReader.h"
+#include "engine/CDataInputStream.h"
+#include "engine/CDataOutputStream.h"
+
 namespace KW {
 
 THolder<HGENS::CResource> GetResource() { return HGENS::CResource::GetInstance(); }
 THolder<HGENS::CGameManager> GetGameManager() { return HGENS::CGameManager::GetInstance(); }
 THolder<HGENS::CMusic> GetMusic() { return HGENS::CMusic::GetInstance(); }
+
+THolder<IBlobReader> CreateBlobReader() { return HGENS::CBlobReader::Create(); }
+THolder<IDataInputStream> CreateDataInputStream() { return HGENS::CDataInputStream::Create(); }
+THolder<IDataOutputStream> CreateDataOutputStream() { return HGENS::CDataOutputStream::Create(); }
 
 } // namespace KW

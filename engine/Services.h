@@ -3,7 +3,11 @@
 
 #include "core/CGameProperties.h"
 #include "core/CKeyset.h"
+#include "core/CCurve.h" // KW::CreateCurve lives beside the curve, in the core
 #include "core/CMouse.h"
+#include "core/IBlobReader.h"
+#include "core/IDataInputStream.h"
+#include "core/IDataOutputStream.h"
 #include "core/THolder.h"
 #include "engine/CGameManager.h"
 #include "engine/CMusic.h"
@@ -15,5 +19,10 @@ namespace KW {
 THolder<HGENS::CResource> GetResource();
 THolder<HGENS::CGameManager> GetGameManager();
 THolder<HGENS::CMusic> GetMusic();
+
+// Each makes a new object on every call.
+THolder<IBlobReader> CreateBlobReader();
+THolder<IDataInputStream> CreateDataInputStream();
+THolder<IDataOutputStream> CreateDataOutputStream();
 
 } // namespace KW

@@ -1,5 +1,5 @@
 // Tests of the blob reader over the engine's resource loader.
-#include "engine/CBlobReader.h"
+#include "engine/Services.h"
 
 #include "core/Encoding.h"
 #include "tests/support/FakeHGE.h"

@@ -1,5 +1,5 @@
 // Tests of the input file stream: reads and skips report what they really did.
-#include "engine/CDataInputStream.h"
+#include "engine/Services.h"
 
 #include "TempFolder.h"
 

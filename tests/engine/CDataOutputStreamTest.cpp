@@ -1,5 +1,5 @@
 // Tests of the output file stream: the target changes only on a successful Close, and failures are reported.
-#include "engine/CDataOutputStream.h"
+#include "engine/Services.h"
 
 #include "TempFolder.h"
 

@@ -1,4 +1,5 @@
 // Fuzzes the players block of the settings file: any bytes fail cleanly or read back as they write.
+#include "core/CMemoryStream.h"
 #include "game/app/CPlayerManager.h"
 
 #include <cstdint>
@@ -6,11 +7,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   CPlayerManager store;
-  if (!store.ReadBlock(data, size)) return 0;
-  std::vector<std::uint8_t> block;
-  store.WriteBlock(block);
+  KW::CMemoryInputStream in(data, size);
+  if (!store.Read(in)) return 0;
+  KW::CMemoryOutputStream block;
+  store.Write(block);
   CPlayerManager again;
-  if (!again.ReadBlock(block.data(), block.size()) || again.players != store.players ||
+  KW::CMemoryInputStream reread(block.bytes);
+  if (!again.Read(reread) || again.players != store.players ||
       again.highScores != store.highScores)
     std::abort();
   store.GetCurrentProfile();

@@ -2,21 +2,11 @@
 #include "game/app/CPlayerManager.h"
 
 #include "core/CGameProperties.h"
-#include "game/field/CByteReader.h"
-#include "game/field/CByteWriter.h"
+#include "core/Encoding.h"
+#include "game/field/CFieldReader.h"
 #include "game/field/CLevelDescription.h"
 
 #include <utility>
-
-namespace {
-
-// The bytes of the smallest profile record, and of a player with an empty name.
-constexpr std::size_t kProfileRecordMin = CPlayerProfile::kCounterCount * 4 + 3 + CPlayerProfile::kArtefactCount +
-                                          CPlayerProfile::kTutorialHintCount + CPlayerProfile::kBonusHintCount + 2 +
-                                          1;
-constexpr std::size_t kPlayerRecordMin = 1 + kProfileRecordMin;
-
-} // namespace
 
 CPlayerManager& CPlayerManager::Instance() {
   static CPlayerManager store;
@@ -90,33 +80,34 @@ int CPlayerManager::GetArtefactDue() {
   return -1;
 }
 
-void CPlayerManager::WriteBlock(std::vector<std::uint8_t>& bytes) const {
-  CByteWriter out(bytes);
-  out.WriteWString(currentPlayer);
-  out.WriteInt32(static_cast<int>(players.size()));
+void CPlayerManager::Write(KW::COutputStream& out) const {
+  KW::WriteWString(currentPlayer, out);
+  KW::WriteInt32(static_cast<int>(players.size()), out);
   for (const auto& [name, profile] : players) {
-    out.WriteWString(name);
+    KW::WriteWString(name, out);
     profile.Write(out);
   }
   for (const CHighScoreEntry& e : highScores) {
-    out.WriteInt32(e.score);
-    out.WriteWString(e.name);
+    KW::WriteInt32(e.score, out);
+    KW::WriteWString(e.name, out);
   }
 }
 
-bool CPlayerManager::ReadBlock(const void* data, std::size_t size) {
-  CByteReader in(data, size);
+bool CPlayerManager::Read(KW::CInputStream& stream) {
+  CFieldReader in(stream);
   std::wstring current;
   int count = 0;
-  if (!in.ReadWString(current, kMaxNameLength) || !in.ReadInt32(count)) return false;
-  // A count with the top bit set reads as none; a count the bytes left cannot hold is broken.
-  if (count > 0 && std::size_t(count) > in.Remaining() / kPlayerRecordMin) return false;
-  std::vector<std::pair<std::wstring, CPlayerProfile>> read(count > 0 ? count : 0);
-  for (auto& [name, profile] : read)
-    if (!in.ReadWString(name, kMaxNameLength) || !profile.Read(in)) return false;
+  if (!in.WString(current, kMaxNameLength) || !in.Int32(count)) return false;
+  // A count with the top bit set reads as none. Players are read one by one, so a count larger than the data
+  // fails at its end instead of reserving room for it.
+  std::vector<std::pair<std::wstring, CPlayerProfile>> read;
+  for (int i = 0; i < count; ++i) {
+    auto& [name, profile] = read.emplace_back();
+    if (!in.WString(name, kMaxNameLength) || !profile.Read(in)) return false;
+  }
   std::vector<CHighScoreEntry> scores(kHighScoreCount);
   for (CHighScoreEntry& e : scores)
-    if (!in.ReadInt32(e.score) || !in.ReadWString(e.name, kMaxNameLength)) return false;
+    if (!in.Int32(e.score) || !in.WString(e.name, kMaxNameLength)) return false;
 
   currentPlayer = std::move(current);
   for (auto& [name, profile] : read) players.try_emplace(name, std::move(profile));

@@ -1,6 +1,8 @@
 // The player store: profiles by name, the current player and the table of eight high scores.
 #pragma once
 
+#include "core/CInputStream.h"
+#include "core/COutputStream.h"
 #include "game/app/CPlayerProfile.h"
 
 #include <cstddef>
@@ -44,9 +46,9 @@ public:
   int GetArtefactDue();
 
   // The players block after its tag: the current name, the profiles, the high scores.
-  void WriteBlock(std::vector<std::uint8_t>& out) const;
+  void Write(KW::COutputStream& out) const;
   // Reads a players block with bounds. On short or inconsistent data returns false and changes nothing.
-  bool ReadBlock(const void* data, std::size_t size);
+  bool Read(KW::CInputStream& in);
 
   std::map<std::wstring, CPlayerProfile> players;
   std::wstring currentPlayer;

@@ -1,8 +1,8 @@
 // The profile's defaults and its record in the players block of the settings file.
 #include "game/app/CPlayerProfile.h"
 
-#include "game/field/CByteReader.h"
-#include "game/field/CByteWriter.h"
+#include "core/Encoding.h"
+#include "game/field/CFieldReader.h"
 
 #include <algorithm>
 
@@ -26,37 +26,36 @@ void CPlayerProfile::Reset() {
   whirlwindHint = true;
 }
 
-void CPlayerProfile::Write(CByteWriter& out) const {
-  for (int c : counters) out.WriteInt32(c);
-  out.WriteBool(noLevelInProgress);
-  out.WriteBool(gameCompleted);
-  out.WriteBool(mainMenuHintPending);
-  for (bool a : artefacts) out.WriteBool(a);
-  for (bool h : tutorialHints) out.WriteBool(h);
-  for (bool h : bonusHints) out.WriteBool(h);
-  out.WriteBool(comboHint);
-  out.WriteBool(whirlwindHint);
-  out.WriteString(savedLevel);
+void CPlayerProfile::Write(KW::COutputStream& out) const {
+  for (int c : counters) KW::WriteInt32(c, out);
+  std::vector<unsigned char> flags = {noLevelInProgress, gameCompleted, mainMenuHintPending};
+  flags.insert(flags.end(), std::begin(artefacts), std::end(artefacts));
+  flags.insert(flags.end(), tutorialHints.begin(), tutorialHints.end());
+  flags.insert(flags.end(), std::begin(bonusHints), std::end(bonusHints));
+  flags.push_back(comboHint);
+  flags.push_back(whirlwindHint);
+  out.Write(flags.data(), static_cast<unsigned>(flags.size()));
+  KW::WriteString(savedLevel, out);
 }
 
-bool CPlayerProfile::Read(CByteReader& in) {
-  for (int& c : counters) in.ReadInt32(c);
+bool CPlayerProfile::Read(CFieldReader& in) {
+  for (int& c : counters) in.Int32(c);
   counters[PROFILE_LEVEL] = std::clamp(counters[PROFILE_LEVEL], 0, int(kLastLevelNumber));
   counters[PROFILE_STAGES] = std::clamp(counters[PROFILE_STAGES], 0, int(kMaxStages));
-  in.ReadBool(noLevelInProgress);
-  in.ReadBool(gameCompleted);
-  in.ReadBool(mainMenuHintPending);
-  for (bool& a : artefacts) in.ReadBool(a);
+  in.Bool(noLevelInProgress);
+  in.Bool(gameCompleted);
+  in.Bool(mainMenuHintPending);
+  for (bool& a : artefacts) in.Bool(a);
   tutorialHints.assign(kTutorialHintCount, true);
   for (std::size_t i = 0; i < tutorialHints.size(); ++i) {
     bool h = true;
-    in.ReadBool(h);
+    in.Bool(h);
     tutorialHints[i] = h;
   }
-  for (bool& h : bonusHints) in.ReadBool(h);
-  in.ReadBool(comboHint);
-  in.ReadBool(whirlwindHint);
+  for (bool& h : bonusHints) in.Bool(h);
+  in.Bool(comboHint);
+  in.Bool(whirlwindHint);
   savedLevel.clear();
-  in.ReadString(savedLevel, kMaxSavedLevel);
+  in.String(savedLevel, kMaxSavedLevel);
   return in.Ok();
 }

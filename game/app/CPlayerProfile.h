@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-class CByteReader;
-class CByteWriter;
+class CFieldReader;
+namespace KW {
+class COutputStream;
+}
 
 // Counters by index.
 enum : int {
@@ -37,9 +39,9 @@ public:
   // The defaults of a new player; the saved level is kept.
   void Reset();
 
-  void Write(CByteWriter& out) const;
+  void Write(KW::COutputStream& out) const;
   // One profile record; the level and stage counters are clamped to what they index. False on short data.
-  bool Read(CByteReader& in);
+  bool Read(CFieldReader& in);
 
   bool operator==(const CPlayerProfile&) const = default;
 

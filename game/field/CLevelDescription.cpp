@@ -2,8 +2,9 @@
 #include "game/field/CLevelDescription.h"
 
 #include "core/CGameProperties.h"
-#include "game/field/CByteReader.h"
-#include "game/field/CByteWriter.h"
+#include "core/CMemoryStream.h"
+#include "engine/CBlobReader.h"
+#include "game/field/CFieldReader.h"
 #include "game/field/CFieldGeometry.h"
 #include "game/field/FieldIds.h"
 #include "platform/hgeHandle.h"
@@ -22,26 +23,21 @@ bool InGrid(const CLevelDescription& level, int row, int col) {
   return row >= 0 && row < level.GetRowCount() && col >= 0 && col < level.GetColumnCount();
 }
 
-bool ReadCount(CByteReader& in, int& count, std::size_t bytesPerItem) {
-  if (!in.ReadU16(count)) return false;
-  if (std::size_t(count) * bytesPerItem > in.Remaining()) in.Fail();
-  return in.Ok();
-}
-
-bool ReadValues(CByteReader& in, std::vector<int>& values) {
+// Counts are 16-bit, so a vector of them stays small; a count beyond the data fails on the first short read.
+bool ReadValues(CFieldReader& in, std::vector<int>& values) {
   int n = 0;
-  if (!ReadCount(in, n, 2)) return false;
+  if (!in.U16(n)) return false;
   values.assign(n, 0);
-  for (int& v : values) in.ReadS16(v);
+  for (int& v : values) in.S16(v);
   return in.Ok();
 }
 
-bool ReadGrid(CByteReader& in, CLevelDescription& level) {
+bool ReadGrid(CFieldReader& in, CLevelDescription& level) {
   int rows = 0, cols = 0;
-  in.ReadS16(rows);
-  in.ReadS16(cols);
+  in.S16(rows);
+  in.S16(cols);
   if (!in.Ok() || rows < 1 || cols < 1 || rows > CLevelDescription::kMaxGridSide ||
-      cols > CLevelDescription::kMaxGridSide || std::size_t(rows) * cols * 6 > in.Remaining())
+      cols > CLevelDescription::kMaxGridSide)
     return false;
   level.minCol = cols;
   level.minRow = rows;
@@ -52,9 +48,9 @@ bool ReadGrid(CByteReader& in, CLevelDescription& level) {
     bool used = false;
     for (int c = 0; c < cols; ++c) {
       SLevelCell& cell = level.grid[r][c];
-      in.ReadS16(cell.substrate);
-      in.ReadS16(cell.chipType);
-      in.ReadU16(cell.decorations);
+      in.S16(cell.substrate);
+      in.S16(cell.chipType);
+      in.U16(cell.decorations);
       if (cell.substrate < 0) continue;
       // The substrate and the chip type index the game's tables.
       if (cell.substrate >= SUBSTRATE_COUNT || cell.chipType < CHIP_NONE || cell.chipType > CHIP_MAGIC) return false;
@@ -70,26 +66,26 @@ bool ReadGrid(CByteReader& in, CLevelDescription& level) {
   return in.Ok();
 }
 
-bool ReadPlacements(CByteReader& in, CLevelDescription& level) {
+bool ReadPlacements(CFieldReader& in, CLevelDescription& level) {
   int k = 0;
-  if (!ReadCount(in, k, 6)) return false;
+  if (!in.U16(k)) return false;
   level.specialCells.assign(k, SSpecialCell{});
   level.gates.clear();
   for (SSpecialCell& s : level.specialCells) {
-    in.ReadS16(s.kind);
-    in.ReadS16(s.row);
-    in.ReadS16(s.col);
+    in.S16(s.kind);
+    in.S16(s.row);
+    in.S16(s.col);
     if (!InGrid(level, s.row, s.col)) return false;
     if (s.kind == BLOCK_GATE) level.gates.push_back(s);
   }
   int l = 0;
-  if (!ReadCount(in, l, 6)) return false;
+  if (!in.U16(l)) return false;
   level.letters.assign(l, SLevelLetter{});
   for (SLevelLetter& letter : level.letters) {
     int ch = 0;
-    in.ReadU16(ch);
-    in.ReadS16(letter.row);
-    in.ReadS16(letter.col);
+    in.U16(ch);
+    in.S16(letter.row);
+    in.S16(letter.col);
     letter.character = static_cast<wchar_t>(ch);
     if (!InGrid(level, letter.row, letter.col)) return false;
   }
@@ -130,35 +126,33 @@ bool CLevelDescription::Load(int levelNumber, const std::wstring& testLevelPath)
 }
 
 bool CLevelDescription::ReadFile(const char* path) {
-  hgeHandle hge;
-  bool ok = false;
-  if (hge) {
-    DWORD size = 0;
-    if (void* data = hge->Resource_Load(path, &size)) {
-      ok = Parse(data, size);
-      hge->Resource_Free(data);
-    }
-  }
+  KW::THolder<KW::IBlobReader> blob = KW::CreateBlobReader();
+  const bool ok = blob->Open(path) && Parse(blob->Stream());
   LogLine(ok ? "Load level %s" : "Can't load level %s", path);
   return ok;
 }
 
 bool CLevelDescription::Parse(const void* data, std::size_t size) {
-  CByteReader in(data, size);
+  KW::CMemoryInputStream stream(data, size);
+  return Parse(stream);
+}
+
+bool CLevelDescription::Parse(KW::CInputStream& stream) {
+  CFieldReader in(stream);
   CLevelDescription level;
   if (!ReadGrid(in, level) || !ReadValues(in, level.weights) || !ReadValues(in, level.extraValues) ||
-      !in.ReadWString(level.word, kMaxWordLength))
+      !in.WString(level.word, kMaxWordLength))
     return false;
   for (int* field : {&level.artefactCount, &level.horizontalPairs, &level.diagonalPairs, &level.universalPairs,
                      &level.goalType, &level.goalCount, &level.background})
-    in.ReadS16(*field);
+    in.S16(*field);
   if (!in.Ok() || level.goalType < 0 || level.goalType > GOAL_LAST) return false;
   if (level.goalType == GOAL_ARTEFACTS) level.goalCount = level.artefactCount;
   if (level.goalType == GOAL_SEGMENTAL)
     level.goalCount = level.horizontalPairs + level.diagonalPairs + level.universalPairs;
   int ox = 0, oy = 0;
-  in.ReadS16(ox);
-  in.ReadS16(oy);
+  in.S16(ox);
+  in.S16(oy);
   level.offsetX = static_cast<float>(ox);
   level.offsetY = static_cast<float>(oy);
   if (!in.Ok() || !ReadPlacements(in, level) || !LettersComplete(level)) return false;
@@ -167,37 +161,32 @@ bool CLevelDescription::Parse(const void* data, std::size_t size) {
 }
 
 std::vector<std::uint8_t> CLevelDescription::Serialize() const {
-  std::vector<std::uint8_t> bytes;
-  CByteWriter out(bytes);
-  out.WriteS16(GetRowCount());
-  out.WriteS16(grid.empty() ? 0 : GetColumnCount());
+  KW::CMemoryOutputStream out;
+  // Every field of the file is 16 bits, most significant byte first.
+  auto put = [&out](int v) {
+    const unsigned char b[2] = {static_cast<unsigned char>((v >> 8) & 0xFF), static_cast<unsigned char>(v & 0xFF)};
+    out.Write(b, 2);
+  };
+  put(GetRowCount());
+  put(grid.empty() ? 0 : GetColumnCount());
   for (const auto& row : grid)
-    for (const SLevelCell& cell : row) {
-      out.WriteS16(cell.substrate);
-      out.WriteS16(cell.chipType);
-      out.WriteS16(cell.decorations);
-    }
+    for (const SLevelCell& cell : row)
+      for (int v : {cell.substrate, cell.chipType, cell.decorations}) put(v);
   for (const std::vector<int>* values : {&weights, &extraValues}) {
-    out.WriteS16(static_cast<int>(values->size()));
-    for (int v : *values) out.WriteS16(v);
+    put(static_cast<int>(values->size()));
+    for (int v : *values) put(v);
   }
-  out.WriteWString(word);
+  KW::WriteWString(word, out);
   for (int v : {artefactCount, horizontalPairs, diagonalPairs, universalPairs, goalType, goalCount, background,
                 static_cast<int>(offsetX), static_cast<int>(offsetY)})
-    out.WriteS16(v);
-  out.WriteS16(static_cast<int>(specialCells.size()));
-  for (const SSpecialCell& s : specialCells) {
-    out.WriteS16(s.kind);
-    out.WriteS16(s.row);
-    out.WriteS16(s.col);
-  }
-  out.WriteS16(static_cast<int>(letters.size()));
-  for (const SLevelLetter& l : letters) {
-    out.WriteS16(static_cast<int>(l.character));
-    out.WriteS16(l.row);
-    out.WriteS16(l.col);
-  }
-  return bytes;
+    put(v);
+  put(static_cast<int>(specialCells.size()));
+  for (const SSpecialCell& s : specialCells)
+    for (int v : {s.kind, s.row, s.col}) put(v);
+  put(static_cast<int>(letters.size()));
+  for (const SLevelLetter& l : letters)
+    for (int v : {static_cast<int>(l.character), l.row, l.col}) put(v);
+  return out.bytes;
 }
 
 const SLevelCell* CLevelDescription::CellAt(int row, int col) const {

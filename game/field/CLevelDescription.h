@@ -1,6 +1,7 @@
 // One level as its file describes it: the grid, chip weights, word, goal and counts; and the table of levels.
 #pragma once
 
+#include "core/CInputStream.h"
 #include "core/TPoint.h"
 
 #include <cstddef>
@@ -47,6 +48,7 @@ public:
   bool ReadFile(const char* path);
   // Decodes a level file image with bounds; false, and the record untouched, when it is short or inconsistent.
   bool Parse(const void* data, std::size_t size);
+  bool Parse(KW::CInputStream& stream);
   // The level file image of this record (the inverse of Parse).
   std::vector<std::uint8_t> Serialize() const;
 

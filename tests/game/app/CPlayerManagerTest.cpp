@@ -2,6 +2,7 @@
 #include "game/app/CPlayerManager.h"
 
 #include "core/CGameProperties.h"
+#include "core/CMemoryStream.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,14 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Block(const CPlayerManager& store) {
-  Bytes b;
-  store.WriteBlock(b);
-  return b;
+  KW::CMemoryOutputStream out;
+  store.Write(out);
+  return out.bytes;
+}
+
+bool ReadBlock(CPlayerManager& store, const std::uint8_t* data, std::size_t size) {
+  KW::CMemoryInputStream in(data, size);
+  return store.Read(in);
 }
 
 CPlayerManager TwoPlayers() {
@@ -64,7 +70,7 @@ TEST(CPlayerManager, BlockRoundTrip) {
   const CPlayerManager original = TwoPlayers();
   const Bytes bytes = Block(original);
   CPlayerManager read;
-  ASSERT_TRUE(read.ReadBlock(bytes.data(), bytes.size()));
+  ASSERT_TRUE(ReadBlock(read, bytes.data(), bytes.size()));
   EXPECT_EQ(read.players, original.players);
   EXPECT_EQ(read.currentPlayer, L"Al");
   EXPECT_EQ(read.highScores, original.highScores);
@@ -81,12 +87,12 @@ TEST(CPlayerManager, ReadKeepsStoredPlayersAndClampsIndexes) {
   CPlayerManager store;
   store.AddPlayer(L"Al");
   store.GetProfile(L"Al").counters[PROFILE_COMBOS] = 77;
-  ASSERT_TRUE(store.ReadBlock(bytes.data(), bytes.size()));
+  ASSERT_TRUE(ReadBlock(store, bytes.data(), bytes.size()));
   EXPECT_EQ(store.GetProfile(L"Al").counters[PROFILE_COMBOS], 77); // the stored profile wins
   EXPECT_EQ(store.GetProfile(L"B\u00E9a").counters[PROFILE_LEVEL], 0);
   EXPECT_EQ(store.GetProfile(L"B\u00E9a").counters[PROFILE_STAGES], 0);
   CPlayerManager fresh;
-  ASSERT_TRUE(fresh.ReadBlock(bytes.data(), bytes.size()));
+  ASSERT_TRUE(ReadBlock(fresh, bytes.data(), bytes.size()));
   EXPECT_EQ(fresh.GetProfile(L"Al").counters[PROFILE_LEVEL], 81);
   EXPECT_EQ(fresh.GetProfile(L"Al").counters[PROFILE_STAGES], 7);
 }
@@ -101,7 +107,7 @@ TEST(CPlayerManager, NoPlayersStillRestoresTheHighScores) {
     bytes[3] = std::uint8_t(count >> 8);
     bytes[4] = std::uint8_t(count);
     CPlayerManager store;
-    ASSERT_TRUE(store.ReadBlock(bytes.data(), bytes.size())) << count;
+    ASSERT_TRUE(ReadBlock(store, bytes.data(), bytes.size())) << count;
     EXPECT_TRUE(store.players.empty());
     EXPECT_EQ(store.highScores.back(), (CHighScoreEntry{5, L"Z"}));
   }
@@ -126,14 +132,14 @@ TEST(CPlayerManager, HostileBlocksAreRejectedAndChangeNothing) {
     Bytes bytes = good;
     std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + c.at);
     CPlayerManager store;
-    EXPECT_FALSE(store.ReadBlock(bytes.data(), bytes.size())) << c.what;
+    EXPECT_FALSE(ReadBlock(store, bytes.data(), bytes.size())) << c.what;
     EXPECT_TRUE(store.players.empty()) << c.what;
     EXPECT_EQ(store.highScores, CPlayerManager().highScores) << c.what;
     EXPECT_TRUE(store.currentPlayer.empty()) << c.what;
   }
   for (std::size_t n = 0; n < good.size(); ++n) {
     CPlayerManager store;
-    EXPECT_FALSE(store.ReadBlock(good.data(), n)) << "prefix of " << n;
+    EXPECT_FALSE(ReadBlock(store, good.data(), n)) << "prefix of " << n;
     EXPECT_TRUE(store.players.empty());
   }
 }

@@ -42,10 +42,10 @@ std::uint32_t BigEndian32(const unsigned char* p) {
 FakeHGE::FakeHGE() : random(1) {
   dataPath = MakeTempFolder();
   basePath = dataPath;
-  boolStates = {{HGE_WINDOWED, false}, {HGE_USESOUND, true}, {HGE_HIDEMOUSE, true}};
+  boolStates = {{HGE_WINDOWED, true}, {HGE_USESOUND, true}, {HGE_HIDEMOUSE, false}};
   intStates = {{HGE_SCREENWIDTH, 800}, {HGE_SCREENHEIGHT, 600}, {HGE_FXVOLUME, 100}, {HGE_MUSVOLUME, 100},
                {HGE_FPS, 0}};
-  stringStates = {{HGE_ICON, ""}, {HGE_TITLE, "HGE"}, {HGE_INIFILE, ""}, {HGE_LOGFILE, ""}};
+  stringStates = {{HGE_ICON, ""}, {HGE_TITLE, "Tarnovia"}, {HGE_INIFILE, ""}, {HGE_LOGFILE, "tarnovia.log"}};
   current = this;
   hgeInstall(this);
   KW::SetLogSink(LogToFake);

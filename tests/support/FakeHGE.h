@@ -60,8 +60,9 @@ public:
   };
   // Every System_SetState* call in order (System_SetCharFunc too, as CharFunc).
   std::vector<StateSet> stateSets;
-  // The current values, starting from the engine's defaults: windowed false, sound on, system cursor hidden,
-  // 800x600, frame-rate limit 0 (none), volumes 100, title "HGE", no functions, no window handle.
+  // The current values, starting from the SDL engine's defaults: windowed, sound on, system cursor shown,
+  // 800x600, frame-rate limit 0 (none), volumes 100, title "Tarnovia", log file "tarnovia.log", no functions,
+  // no window handle.
   std::map<int, bool> boolStates;
   std::map<int, int> intStates;
   std::map<int, std::string> stringStates;

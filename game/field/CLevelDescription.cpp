@@ -3,7 +3,7 @@
 
 #include "core/CGameProperties.h"
 #include "core/CMemoryStream.h"
-#include "engine/CBlobReader.h"
+#include "engine/Services.h"
 #include "game/field/CFieldReader.h"
 #include "game/field/CFieldGeometry.h"
 #include "game/field/FieldIds.h"

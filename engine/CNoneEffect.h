@@ -1,0 +1,27 @@
+// The effect that does nothing: the frame begins on the screen with the global transform.
+#pragma once
+
+#include "engine/IGfxEffect.h"
+#include "engine/ScreenTransform.h"
+#include "platform/hgeHandle.h"
+
+namespace KW::HGENS {
+
+class CNoneEffect : public IGfxEffect {
+public:
+  CNoneEffect();
+  void BeginRender() override;
+  void RenderOverlay() override {}
+  // Never: it stays until something replaces it.
+  bool IsFinished() override { return false; }
+  void Update(float*) override {}
+
+  // Begins the screen's scene with the global transform; also what the renderer does without an effect.
+  static void BeginScreenScene(HGE* hge, const SScreenTransform& transform);
+
+private:
+  hgeHandle hge;
+  SScreenTransform* transform;
+};
+
+} // namespace KW::HGENS

@@ -1,0 +1,49 @@
+// The screen renderer.
+#include "engine/CScreenRenderer.h"
+
+#include "engine/CCustomCursor.h"
+#include "engine/CNoneEffect.h"
+
+namespace KW::HGENS {
+
+CScreenRenderer::CScreenRenderer() : transform(&GetScreenTransform()), cursor(CCustomCursor::GetInstance()) {}
+
+CScreenRenderer::~CScreenRenderer() {
+  if (cursor) cursor->Reset();
+}
+
+void CScreenRenderer::SetEffect(THolder<IGfxEffect> next) { effect = next; }
+
+void CScreenRenderer::Update(float* dt) {
+  if (cursor) cursor->Update(*dt);
+  if (!effect) return;
+  // Held for the call: an effect's update may end in a listener that replaces it.
+  THolder<IGfxEffect> current = effect;
+  current->Update(dt);
+  if (current->IsFinished() && effect == current) effect.Reset();
+}
+
+void CScreenRenderer::BeginRender() {
+  if (effect) {
+    THolder<IGfxEffect> current = effect;
+    current->BeginRender();
+  } else {
+    CNoneEffect::BeginScreenScene(hge.get(), *transform);
+  }
+}
+
+void CScreenRenderer::RenderOverlay() {
+  if (!effect) return;
+  THolder<IGfxEffect> current = effect;
+  current->RenderOverlay();
+}
+
+void CScreenRenderer::RenderCursor() {
+  if (cursor) cursor->Render();
+}
+
+void CScreenRenderer::EndRender() {
+  if (hge) hge->Gfx_EndScene();
+}
+
+} // namespace KW::HGENS

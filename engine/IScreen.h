@@ -2,27 +2,23 @@
 #pragma once
 
 #include "core/CRefCount.h"
+#include "core/IAnimation.h"
 #include "core/IScene.h"
 #include "core/TEventList.h"
 #include "core/THolder.h"
 #include "core/TSmartIPtr.h"
+#include "engine/CButtonControl.h"
+#include "engine/CCheckBoxControl.h"
+#include "engine/CEditControl.h"
+#include "engine/CListBoxControl.h"
+#include "engine/CRadioGroupControl.h"
+#include "engine/CSliderControl.h"
 
 #include <string>
 
 namespace KW {
 
-class IAnimation;
 class IScreen;
-
-namespace HGENS {
-class CBaseControl;
-class CButtonControl;
-class CCheckBoxControl;
-class CEditControl;
-class CListBoxControl;
-class CRadioGroupControl;
-class CSliderControl;
-} // namespace HGENS
 
 using ScreenDelegate = IDelegate1<void, THolder<IScreen>>;
 using ScreenEvent = TEventList<ScreenDelegate>;

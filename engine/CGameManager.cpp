@@ -162,7 +162,7 @@ void CGameManager::SaveSettings() {
     if (hge) hge->System_Log("Cant't Save Setting");
     return;
   }
-  THolder<CGameProperties> properties = CGameProperties::GetInstance();
+  THolder<CGameProperties> properties = GetGameProperties();
   WriteInt32(properties->GetInt(kHead[0].name), stream->Stream());
   WriteInt32(properties->GetInt(kHead[1].name), stream->Stream());
   WriteInt32(properties->GetInt(kHead[2].name), stream->Stream());
@@ -181,7 +181,7 @@ void CGameManager::LoadSettings() {
     unsigned char head[kHeadSize];
     good = stream->Read(head, kHeadSize) == static_cast<int>(kHeadSize);
     if (good) {
-      THolder<CGameProperties> properties = CGameProperties::GetInstance();
+      THolder<CGameProperties> properties = GetGameProperties();
       for (unsigned i = 0; i < 4; ++i) {
         const unsigned char* b = head + 4 * i;
         const int value = static_cast<int>((static_cast<unsigned>(b[0]) << 24) | (static_cast<unsigned>(b[1]) << 16) |
@@ -198,7 +198,7 @@ void CGameManager::LoadSettings() {
     DefaultSettings();
   }
   hgeHandle hge;
-  if (hge) hge->System_SetStateBool(HGE_WINDOWED, CGameProperties::GetInstance()->GetInt("FullScreen") == 0);
+  if (hge) hge->System_SetStateBool(HGE_WINDOWED, GetGameProperties()->GetInt("FullScreen") == 0);
 }
 
 void CGameManager::KeepBadSettingsFile(const std::string& path) {
@@ -212,7 +212,7 @@ void CGameManager::KeepBadSettingsFile(const std::string& path) {
 }
 
 void CGameManager::DefaultSettings() {
-  THolder<CGameProperties> properties = CGameProperties::GetInstance();
+  THolder<CGameProperties> properties = GetGameProperties();
   properties->SetInt("SoundVolume", 50);
   properties->SetInt("MusicVolume", 50);
   properties->SetInt("CustomCursor", 0);

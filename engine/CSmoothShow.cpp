@@ -24,7 +24,7 @@ CSmoothShow::~CSmoothShow() {
 void CSmoothShow::Start(THolder<IScene> scene, float ms) {
   duration = remaining = ms;
   if (!hge) return;
-  THolder<CGameProperties> properties = CGameProperties::GetInstance();
+  THolder<CGameProperties> properties = GetGameProperties();
   const int width = properties->width;
   const int height = properties->height;
   if (target) hge->Target_Free(target);

@@ -31,7 +31,7 @@ TEST(CGameProperties, IntegersAreStoredAsTheirDigits) {
 
 TEST(CGameProperties, OneInstanceForTheProcess) {
   KW::THolder<KW::CGameProperties> a = KW::GetGameProperties();
-  EXPECT_EQ(a.Get(), KW::CGameProperties::GetInstance());
+  EXPECT_EQ(a.Get(), KW::GetGameProperties());
   const int before = a->GetRefCount();
   {
     auto b = KW::GetGameProperties();

@@ -50,7 +50,7 @@ protected:
     manager->GetSaveSettingsEvent().Subscribe(CreateDelegate(&listener, &BlockListener::Save));
     manager->GetLoadSettingsEvent().Subscribe(CreateDelegate(&listener, &BlockListener::Load));
     manager->GetSettingsChangedEvent().Subscribe(CreateDelegate(&changed, &Counter::On));
-    properties = CGameProperties::GetInstance();
+    properties = GetGameProperties();
     for (const char* name : {"SoundVolume", "MusicVolume", "CustomCursor", "FullScreen"}) properties->SetInt(name, -99);
   }
   void TearDown() override {

@@ -18,8 +18,8 @@ THolder<IScreen> MakeFake() { return THolder<IScreen>(new FakeScreen); }
 class CSmoothShowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    CGameProperties::GetInstance()->width = 800;
-    CGameProperties::GetInstance()->height = 600;
+    GetGameProperties()->width = 800;
+    GetGameProperties()->height = 600;
     manager = CGameManager::GetInstance();
     manager->RegisterScreen("a", &MakeFake);
     manager->CreateScreen("a", "x.a", {}, "");

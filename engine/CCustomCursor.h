@@ -1,7 +1,8 @@
-// The custom mouse cursor: an animation that follows the mouse and is drawn over everything.
+// The custom mouse cursor: an animation outside any scene that follows the mouse and is drawn over everything.
 #pragma once
 
 #include "core/CRefCount.h"
+#include "core/IAnimation.h"
 #include "core/THolder.h"
 
 #include <string>
@@ -10,14 +11,24 @@ namespace KW::HGENS {
 
 class CCustomCursor : public CRefCount {
 public:
+  // The one cursor, created on first use.
   static THolder<CCustomCursor> GetInstance();
 
-  // The animation data named "module.name"; an unknown name brings the system cursor back.
+  // Shows the animation data named "module.name" in place of the system cursor; an unknown name brings the
+  // system cursor back.
   void Set(const std::string& name);
+  // Back to the system cursor.
   void Reset();
-  bool IsSet() const;
+  // Empty while the system cursor shows.
+  CAnimationHandle GetAnimation() { return animation; }
   void Update(float ms);
   void Render();
+
+private:
+  void Drop();
+  static void RefreshSystemCursor();
+
+  CAnimationHandle animation;
 };
 
 } // namespace KW::HGENS

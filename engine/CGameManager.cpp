@@ -2,6 +2,7 @@
 #include "engine/CGameManager.h"
 
 #include "core/CGameProperties.h"
+#include "core/Encoding.h"
 #include "engine/CNoneEffect.h"
 #include "engine/SettingsFile.h"
 #include "platform/hgeHandle.h"
@@ -24,16 +25,9 @@ struct HeadField {
 };
 constexpr HeadField kHead[] = {
     {"SoundVolume", 0, 100}, {"MusicVolume", 0, 100}, {"CustomCursor", 0, 1}, {"FullScreen", 0, 1}};
-constexpr unsigned kHeadSize = 16;
 
 const char* const kSettingsName = "Setting";
 const char* const kBadSettingsName = "Setting.bad";
-
-void WriteInt32(int value, COutputStream& out) {
-  unsigned char b[4];
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(static_cast<unsigned>(value) >> (24 - 8 * i));
-  out.Write(b, 4);
-}
 
 } // namespace
 
@@ -44,7 +38,7 @@ THolder<CGameManager> CGameManager::GetInstance() {
 
 CGameManager* CGameManager::Peek() { return live; }
 
-CGameManager::CGameManager() { live = this; }
+CGameManager::CGameManager() : music(CMusic::GetInstance()), sound(CGameSound::GetInstance()) { live = this; }
 
 CGameManager::~CGameManager() {
   // The effect's destructor unsubscribes from our restore list: let it go while the list still exists.
@@ -130,6 +124,8 @@ THolder<IScreen> CGameManager::FindScreen(const std::string& type) {
 THolder<IScreen> CGameManager::GetTopScreen() { return stack.empty() ? THolder<IScreen>() : stack.back(); }
 
 bool CGameManager::Update(float* dt) {
+  if (music) music->Update(*dt);
+  if (sound) sound->Update(*dt);
   if (stack.empty()) return false;
   if (!UpdateScreens(dt)) return false;
   renderer.Update(dt);
@@ -178,16 +174,11 @@ void CGameManager::LoadSettings() {
   const CSettingsInputStream::OpenResult opened = stream->OpenPath(path);
   bool good = opened == CSettingsInputStream::OpenResult::Opened;
   if (good) {
-    unsigned char head[kHeadSize];
-    good = stream->Read(head, kHeadSize) == static_cast<int>(kHeadSize);
+    std::int32_t head[4];
+    for (std::int32_t& value : head) good = good && ReadInt32(*stream, value);
     if (good) {
       THolder<CGameProperties> properties = GetGameProperties();
-      for (unsigned i = 0; i < 4; ++i) {
-        const unsigned char* b = head + 4 * i;
-        const int value = static_cast<int>((static_cast<unsigned>(b[0]) << 24) | (static_cast<unsigned>(b[1]) << 16) |
-                                           (static_cast<unsigned>(b[2]) << 8) | b[3]);
-        properties->SetInt(kHead[i].name, std::clamp(value, kHead[i].min, kHead[i].max));
-      }
+      for (unsigned i = 0; i < 4; ++i) properties->SetInt(kHead[i].name, std::clamp<int>(head[i], kHead[i].min, kHead[i].max));
       OnLoadSettings(THolder<IDataInputStream>(stream.Get()));
       // A block its readers found cut short is no file of ours either.
       good = !stream->Overrun();
@@ -221,6 +212,11 @@ void CGameManager::DefaultSettings() {
 }
 
 void CGameManager::Shutdown() {
+  if (sound) sound->StopAll();
+  music.Reset();
+  sound.Reset();
+  CMusic::ReleaseInstance();
+  CGameSound::ReleaseInstance();
   DestroyAllScreens();
   instance.Reset();
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/THolder.h"
+#include "engine/CGameSound.h"
+#include "engine/CMusic.h"
 #include "engine/CScreenRenderer.h"
 #include "engine/IGameManager.h"
 
@@ -78,6 +80,8 @@ private:
   Stack stack;
   CScreenRenderer renderer;
   bool quitRequested = false;
+  THolder<CMusic> music;
+  THolder<CGameSound> sound;
 };
 
 } // namespace KW::HGENS

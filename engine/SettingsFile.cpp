@@ -1,13 +1,14 @@
-// The settings file's place and its streams.
+// The settings file's place, its writer and its bounded reader.
 #include "engine/SettingsFile.h"
 
+#include "core/TextConversion.h"
+#include "engine/CDataOutputStream.h"
 #include "platform/hgeHandle.h"
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace KW::HGENS {
 
@@ -22,69 +23,10 @@ std::string GetSettingsPath(const std::string& fileName) {
 }
 
 THolder<IDataOutputStream> OpenSettingsForWrite(const std::string& path) {
-  THolder<CSettingsOutputStream> stream(new CSettingsOutputStream);
-  if (!stream->OpenPath(path)) return {};
-  return THolder<IDataOutputStream>(stream.Get());
-}
-
-CSettingsOutputStream::~CSettingsOutputStream() { Discard(); }
-
-bool CSettingsOutputStream::OpenPath(const std::string& path) {
-  Discard();
-  failed = false;
-  if (path.empty()) return false;
-  finalPath = path;
-  tempPath = path + ".XXXXXX";
-  int fd = mkstemp(tempPath.data());
-  if (fd < 0) {
-    tempPath.clear();
-    return false;
-  }
-  file = fdopen(fd, "wb");
-  if (!file) {
-    ::close(fd);
-    Discard();
-    return false;
-  }
-  return true;
-}
-
-int CSettingsOutputStream::Write(const void* buffer, unsigned n) {
-  if (!file || failed) return 0;
-  if (n && std::fwrite(buffer, 1, n, file) != n) failed = true;
-  return failed ? 0 : static_cast<int>(n);
-}
-
-int CSettingsOutputStream::Skip(unsigned n) {
-  const unsigned char zero = 0;
-  int written = 0;
-  for (unsigned i = 0; i < n; ++i) written += Write(&zero, 1);
-  return written;
-}
-
-bool CSettingsOutputStream::Close() {
-  if (!file) return false;
-  bool ok = !failed && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-  ok = std::fclose(file) == 0 && ok;
-  file = nullptr;
-  if (ok && std::rename(tempPath.c_str(), finalPath.c_str()) == 0) {
-    tempPath.clear();
-    return true;
-  }
-  failed = true;
-  Discard();
-  return false;
-}
-
-void CSettingsOutputStream::Discard() {
-  if (file) {
-    std::fclose(file);
-    file = nullptr;
-  }
-  if (!tempPath.empty()) {
-    std::remove(tempPath.c_str());
-    tempPath.clear();
-  }
+  if (path.empty()) return {};
+  THolder<IDataOutputStream> stream = CreateDataOutputStream();
+  if (!stream->Open(Utf8ToWide(path))) return {};
+  return stream;
 }
 
 CSettingsInputStream::OpenResult CSettingsInputStream::OpenPath(const std::string& path) {

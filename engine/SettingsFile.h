@@ -1,15 +1,14 @@
-// Where the settings file lives, and the two streams it is read and written through.
+// Where the settings file lives, and how it is opened for writing and for a bounded read.
 //
-// Writing goes to a temporary file in the same folder, which replaces the old file only once every byte is on
-// disk, so a failed save leaves the previous settings whole. Reading takes the whole file into memory and
-// notices a read past its end, so a cut or foreign file can be told apart from a good one.
+// Writing goes through the file output stream, which replaces the old file only once every byte is on disk, so
+// a failed save leaves the previous settings whole. Reading takes the whole file into memory and notices a
+// read past its end, so a cut or foreign file can be told apart from a good one.
 #pragma once
 
 #include "core/IDataInputStream.h"
 #include "core/IDataOutputStream.h"
 #include "core/THolder.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,28 +19,6 @@ std::string GetSettingsPath(const std::string& fileName);
 
 // The settings file opened for writing through a temporary file beside it; empty when that cannot be made.
 THolder<IDataOutputStream> OpenSettingsForWrite(const std::string& path);
-
-class CSettingsOutputStream : public IDataOutputStream, public COutputStream {
-public:
-  ~CSettingsOutputStream() override;
-  // Wide paths are not used on this platform; the settings path is the engine's narrow one.
-  bool Open(const std::wstring&) override { return false; }
-  bool OpenPath(const std::string& path);
-  // Flushes, closes and moves the new file over the old one; false (the old file kept) when any of it failed.
-  bool Close() override;
-  COutputStream& Stream() override { return *this; }
-
-  int Write(const void* buffer, unsigned n) override;
-  int Skip(unsigned n) override;
-
-private:
-  void Discard();
-
-  std::FILE* file = nullptr;
-  std::string finalPath;
-  std::string tempPath;
-  bool failed = false;
-};
 
 class CSettingsInputStream : public IDataInputStream, public CInputStream {
 public:

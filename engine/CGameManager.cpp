@@ -218,6 +218,8 @@ void CGameManager::Shutdown() {
   CMusic::ReleaseInstance();
   CGameSound::ReleaseInstance();
   DestroyAllScreens();
+  // The fade's snapshot and the cursor's sprites hold the engine, which is gone when the manager dies at exit.
+  renderer.Shutdown();
   instance.Reset();
 }
 

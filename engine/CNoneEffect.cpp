@@ -10,7 +10,10 @@ SScreenTransform& GetScreenTransform() {
 
 CNoneEffect::CNoneEffect() : transform(&GetScreenTransform()) {}
 
-void CNoneEffect::BeginRender() { BeginScreenScene(hge.get(), *transform); }
+void CNoneEffect::BeginRender() {
+  hgeHandle hge;
+  BeginScreenScene(hge.get(), *transform);
+}
 
 void CNoneEffect::BeginScreenScene(HGE* hge, const SScreenTransform& t) {
   if (!hge) return;

@@ -20,7 +20,6 @@ public:
   static void BeginScreenScene(HGE* hge, const SScreenTransform& transform);
 
 private:
-  hgeHandle hge;
   SScreenTransform* transform;
 };
 

@@ -3,12 +3,16 @@
 
 #include "engine/CCustomCursor.h"
 #include "engine/CNoneEffect.h"
+#include "platform/hgeHandle.h"
 
 namespace KW::HGENS {
 
 CScreenRenderer::CScreenRenderer() : transform(&GetScreenTransform()), cursor(CCustomCursor::GetInstance()) {}
 
-CScreenRenderer::~CScreenRenderer() {
+CScreenRenderer::~CScreenRenderer() { Shutdown(); }
+
+void CScreenRenderer::Shutdown() {
+  effect.Reset();
   if (cursor) cursor->Reset();
 }
 
@@ -28,6 +32,7 @@ void CScreenRenderer::BeginRender() {
     THolder<IGfxEffect> current = effect;
     current->BeginRender();
   } else {
+    hgeHandle hge;
     CNoneEffect::BeginScreenScene(hge.get(), *transform);
   }
 }
@@ -43,6 +48,7 @@ void CScreenRenderer::RenderCursor() {
 }
 
 void CScreenRenderer::EndRender() {
+  hgeHandle hge;
   if (hge) hge->Gfx_EndScene();
 }
 

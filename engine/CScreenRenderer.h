@@ -4,12 +4,13 @@
 #include "core/THolder.h"
 #include "engine/IGfxEffect.h"
 #include "engine/ScreenTransform.h"
-#include "platform/hgeHandle.h"
 
 namespace KW::HGENS {
 
 class CCustomCursor;
 
+// The engine is taken for each call, never kept: the manager that holds the renderer lives until process
+// exit, after the engine is gone.
 class CScreenRenderer {
 public:
   CScreenRenderer();
@@ -26,9 +27,10 @@ public:
   void RenderOverlay();
   void RenderCursor();
   void EndRender();
+  // Lets go of the effect and the custom cursor while the engine still runs.
+  void Shutdown();
 
 private:
-  hgeHandle hge;
   SScreenTransform* transform;
   THolder<IGfxEffect> effect;
   THolder<CCustomCursor> cursor;

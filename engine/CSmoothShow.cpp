@@ -3,10 +3,12 @@
 
 #include "core/CGameProperties.h"
 #include "engine/CGameManager.h"
+#include "platform/hgeHandle.h"
 
 namespace KW::HGENS {
 
 CSmoothShow::CSmoothShow() {
+  hgeHandle hge;
   if (hge) hge->System_Log("CSmoothShow::CSmoothShow()");
   restoreDelegate = CreateDelegate(this, &CSmoothShow::Finish);
   CGameManager::GetInstance()->GetRestoreEvent().Subscribe(restoreDelegate);
@@ -15,6 +17,7 @@ CSmoothShow::CSmoothShow() {
 CSmoothShow::~CSmoothShow() {
   // The manager may already be gone at exit; then so is its list.
   if (CGameManager* manager = CGameManager::Peek()) RemoveDelegate(manager->GetRestoreEvent(), restoreDelegate);
+  hgeHandle hge;
   if (hge) {
     hge->System_Log("CSmoothShow::~CSmoothShow()");
     if (target) hge->Target_Free(target);
@@ -23,6 +26,7 @@ CSmoothShow::~CSmoothShow() {
 
 void CSmoothShow::Start(THolder<IScene> scene, float ms) {
   duration = remaining = ms;
+  hgeHandle hge;
   if (!hge) return;
   THolder<CGameProperties> properties = GetGameProperties();
   const int width = properties->width;
@@ -57,6 +61,7 @@ void CSmoothShow::ApplyAlpha() {
 }
 
 void CSmoothShow::BeginRender() {
+  hgeHandle hge;
   if (hge) hge->Gfx_BeginScene(0);
 }
 

@@ -4,7 +4,6 @@
 #include "core/IScene.h"
 #include "core/TDelegate.h"
 #include "engine/IGfxEffect.h"
-#include "platform/hgeHandle.h"
 #include "platform/hgeSprite.h"
 
 #include <memory>
@@ -29,7 +28,6 @@ public:
 private:
   void ApplyAlpha();
 
-  hgeHandle hge;
   HTARGET target = 0;
   float duration = 0.f;
   float remaining = 0.f;

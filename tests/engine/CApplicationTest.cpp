@@ -14,17 +14,11 @@ using namespace KW::HGENS;
 namespace {
 
 // A screen manager that records what the application asks of it.
-struct RecordingManager : KW::IGameManager {
+struct RecordingManager : CGameManager {
   std::vector<float> updates;
   std::vector<std::string> calls;
   bool keepRunning = true;
-  KW::CharEvent charEvent;
-  KW::VoidEvent restoreEvent;
   void RegisterScreen(const std::string& type, KW::ScreenFactory) override { calls.push_back("Register " + type); }
-  KW::CharEvent& GetCharEvent() override { return charEvent; }
-  void FireChar(wchar_t) override {}
-  KW::VoidEvent& GetRestoreEvent() override { return restoreEvent; }
-  void FireRestore() override {}
   bool Update(float* dt) override {
     updates.push_back(*dt);
     return keepRunning;
@@ -74,7 +68,7 @@ TEST(CApplication, InitTakesTheManagerAndRoutesTypedCharacters) {
   CApplication app(&hge);
   EXPECT_TRUE(app.Init());
   EXPECT_NE(hge.charFunc, nullptr);
-  // The stand-in manager has no screens: the first frame ends the game.
+  // No screen was registered and shown: the first frame ends the game.
   EXPECT_FALSE(app.Frame(16.f));
   app.Shutdown();
 }

@@ -3,7 +3,7 @@
 
 #include "core/CMouse.h"
 #include "engine/CScreenRenderer.h"
-#include "tests/core/AnimationTestData.h"
+#include "tests/support/AnimationTestData.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

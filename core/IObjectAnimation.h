@@ -17,7 +17,8 @@ public:
   virtual void SetObjectData(const THolder<IObjectData>& data) = 0;
   // Leaves the old owner's child lists and joins the new owner's.
   virtual void SetOwner(const CAnimationHandle& owner) = 0;
-  // Cuts the links to the owner and the scene.
+  // Cuts the links to the owner and the scene; GetOwner is empty afterwards. The owner calls it on every child
+  // before it lets the child go or is destroyed, so an implementation must drop the owner here.
   virtual void Detach() = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool Update(const float& dt) = 0;

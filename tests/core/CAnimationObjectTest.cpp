@@ -272,6 +272,31 @@ TEST(CAnimationObject, FinishHandlerChangesChildren) {
   EXPECT_FALSE(p.anim->FindDrawable("item0"));
 }
 
+TEST(CAnimationObject, SoundChildren) {
+  Player p(1);
+  const TSmartIPtr<IObjectAnimation, IID_IObjectAnimation> sound(static_cast<IObjectAnimation*>(new TestSound()));
+  auto* s = dynamic_cast<TestSound*>(sound.Get());
+  sound->SetOwner(p.anim);
+  EXPECT_EQ(p.anim->GetDrawableCount(), 1); // filed under sounds
+  p.anim->Play("all", 1, false);
+  p.anim->SetSpeed(3.f);
+  p.Run(1);
+  EXPECT_EQ(s->lastDt, 100.f);
+  p.anim->PauseSounds();
+  p.anim->ResumeSounds();
+  p.anim->Stop(); // a still frame stops the sounds
+  EXPECT_EQ(s->pauses, 1);
+  EXPECT_EQ(s->resumes, 1);
+  EXPECT_EQ(s->stops, 1);
+  const int updates = s->updates;
+  p.Run(2); // finished: only the drawables are updated
+  EXPECT_EQ(s->updates, updates);
+  EXPECT_EQ(p.anim->FindObject("")->GetOwner().Get(), p.anim.Get());
+  EXPECT_TRUE(p.anim->RemoveChild(sound));
+  EXPECT_FALSE(sound->GetOwner());
+  EXPECT_FALSE(p.anim->RemoveChild(sound));
+}
+
 TEST(CDelay, ReturnsFalseExactlyOnce) {
   CDelay d(250.f);
   const bool expected[] = {true, true, false, true, true};

@@ -7,6 +7,8 @@
 #include "core/IAnimationDataSource.h"
 #include "core/IDrawableObjectData.h"
 #include "core/IScene.h"
+#include "core/ISound.h"
+#include "core/ISoundObjectData.h"
 
 #include <algorithm>
 #include <map>
@@ -106,6 +108,37 @@ inline TSmartIPtr<IObjectAnimation, IID_IObjectAnimation> TestDrawableData::Crea
   child->SetObjectData(THolder<IObjectData>(this));
   return child;
 }
+
+// A sound child that counts the calls it gets.
+class TestSound : public CObjectAnimationAbstract<THolder<ISoundObjectData>>, public ISound, public CRefCount {
+public:
+  KW_IBASE_FORWARD_REFCOUNT
+  bool QueryInterface(const int& id, void** out) override {
+    if (id == IID_IBase) *out = static_cast<IBase*>(static_cast<ISound*>(this));
+    else if (id == IID_IObjectAnimation) *out = static_cast<IObjectAnimation*>(this);
+    else if (id == IID_ISound) *out = static_cast<ISound*>(this);
+    else {
+      *out = nullptr;
+      return false;
+    }
+    CRefCount::AddRef();
+    return true;
+  }
+  void SetObjectData(const THolder<IObjectData>&) override {}
+  void Detach() override { owner = nullptr; }
+  bool Update(const float& dt) override {
+    lastDt = dt;
+    ++updates;
+    return true;
+  }
+  void Play() override { ++plays; }
+  void Resume() override { ++resumes; }
+  void Stop() override { ++stops; }
+  void Pause() override { ++pauses; }
+
+  float lastDt = -1.f;
+  int updates = 0, plays = 0, resumes = 0, stops = 0, pauses = 0;
+};
 
 class TestAnimationData : public IAnimationData {
 public:

@@ -2,7 +2,7 @@
 #include "engine/SettingsFile.h"
 
 #include "core/TextConversion.h"
-#include "engine/CDataOutputStream.h"
+#include "engine/Services.h"
 #include "platform/hgeHandle.h"
 
 #include <cstring>

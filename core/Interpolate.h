@@ -1,4 +1,4 @@
-// Linear blends of the value types that tracks and curves animate; ints truncate toward zero.
+// Linear blends of the value types that tracks and curves animate (ints truncate toward zero), and progress in time.
 #pragma once
 
 #include "core/TPoint.h"
@@ -28,10 +28,6 @@ inline hgeColor Interpolate(const hgeColor& from, const hgeColor& to, float s) {
   return {Interpolate(from.r, to.r, s), Interpolate(from.g, to.g, s), Interpolate(from.b, to.b, s),
           Interpolate(from.a, to.a, s)};
 }
-
-} // namespace KW
-
-namespace KW {
 
 // Elapsed time as a share of a duration, limited to 1 (no lower limit); a duration of 0 is already over.
 inline float Progress(float elapsed, float duration) {

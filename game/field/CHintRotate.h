@@ -1,0 +1,15 @@
+// The hint wobble of a chip's angle: five swings around its angle.
+#pragma once
+
+#include "core/DoBaseStrategy.h"
+#include "game/field/HintWobble.h"
+
+class CHintRotate : public KW::DoBaseStrategy<float, float> {
+public:
+  CHintRotate(float duration, float amplitude, float baseAngle) : T(duration), A(amplitude), b(baseAngle) {}
+
+  void Calc(float& value, const float& t) override { value = b + A * HintWobble(t, T); }
+
+private:
+  float T, A, b;
+};

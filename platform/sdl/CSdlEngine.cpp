@@ -71,6 +71,7 @@ bool CSdlEngine::System_Initiate() {
     return false;
   }
   if (fpsLimit < 0) renderer->SetVSync(true);
+  ApplyIcon();
   SDL_ShowCursor(hideMouse ? SDL_DISABLE : SDL_ENABLE);
   if (useSound) audio.Open();
   SDL_StartTextInput();
@@ -159,6 +160,20 @@ bool CSdlEngine::System_Snapshot(const char* filename) {
   return ok;
 }
 
+void CSdlEngine::ApplyIcon() {
+  if (!window || icon.empty()) return;
+  DWORD size = 0;
+  void* data = files.Load(icon.c_str(), &size);
+  SDL_Surface* image = data ? IMG_Load_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1) : nullptr;
+  CResourceLoader::Free(data);
+  if (!image) {
+    Note("Can't load window icon " + icon);
+    return;
+  }
+  SDL_SetWindowIcon(window, image);
+  SDL_FreeSurface(image);
+}
+
 void CSdlEngine::ApplyWindowed() {
   if (window) SDL_SetWindowFullscreen(window, windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
 }
@@ -213,7 +228,10 @@ void CSdlEngine::System_SetStateString(hgeStringState state, const char* value) 
     title = Text(value);
     if (window) SDL_SetWindowTitle(window, title.c_str());
     return;
-  case HGE_ICON: icon = Text(value); return;
+  case HGE_ICON:
+    icon = Text(value);
+    ApplyIcon();
+    return;
   case HGE_INIFILE:
     iniName = Text(value);
     ini.SetPath(iniName.empty() ? std::string() : files.MakePath(iniName.c_str()));

@@ -140,6 +140,8 @@ private:
   bool PumpEvents();
   void SetFocus(bool focused);
   void ApplyWindowed();
+  // The icon state names an image file, read through the resource loader.
+  void ApplyIcon();
   bool NeedRenderer(const char* operation);
   std::string DataFile(const char* name) const;
 

@@ -381,10 +381,9 @@ DWORD* CSdlRenderer::LockTexture(HTEXTURE handle, bool readonly, int left, int t
     w = tex->width;
     h = tex->height;
   }
-  const SDL_Rect asked{left, top, w, h};
-  const SDL_Rect whole{0, 0, tex->width, tex->height};
-  SDL_Rect rect;
-  if (w <= 0 || h <= 0 || !SDL_IntersectRect(&asked, &whole, &rect)) return nullptr;
+  // A rectangle reaching outside is refused rather than cut: the caller writes rows of the width it asked.
+  if (left < 0 || top < 0 || w <= 0 || h <= 0 || w > tex->width - left || h > tex->height - top) return nullptr;
+  const SDL_Rect rect{left, top, w, h};
   tex->lockPixels.resize(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h));
   if (!ReadPixels(*tex, rect, tex->lockPixels.data())) return nullptr;
   tex->locked = true;

@@ -79,6 +79,10 @@ TEST_F(CSdlRendererTest, QuadsBlendAndClipIntoATarget) {
   q = Quad(0, 32, 32, 64, 0xFFFFFFFF);
   hge->Gfx_RenderQuad(&q);
   hge->Gfx_SetClipping();
+  hge->Gfx_SetTransform(0, 0, 40, 40, 0, 0.5f, 0.5f);
+  q = Quad(0, 0, 16, 16, 0xFFFFFFFF);
+  hge->Gfx_RenderQuad(&q); // halved and moved to (40, 40)
+  hge->Gfx_SetTransform();
   hge->Gfx_EndScene();
 
   const HTEXTURE picture = hge->Target_GetTexture(target);
@@ -98,6 +102,8 @@ TEST_F(CSdlRendererTest, QuadsBlendAndClipIntoATarget) {
   EXPECT_TRUE(Near(at(12, 44), 0xFFFFFFFF)); // inside the clipping
   EXPECT_TRUE(Near(at(4, 44), 0xFF000000));  // left of it
   EXPECT_TRUE(Near(at(12, 52), 0xFF000000)); // below it
+  EXPECT_TRUE(Near(at(44, 44), 0xFFFFFFFF));
+  EXPECT_TRUE(Near(at(50, 50), 0xFF000000));
   hge->Texture_Unlock(picture);
   hge->Target_Free(target);
 }
@@ -154,7 +160,14 @@ TEST_F(CSdlRendererTest, TexturesWithoutAnEngineOrOutsideAScene) {
   EXPECT_EQ(hge->Texture_Lock(tex, true)[5], 0u); // a new texture is transparent black
   EXPECT_EQ(hge->Texture_Lock(tex, true), nullptr); // already locked
   hge->Texture_Unlock(tex);
-  EXPECT_NE(hge->Texture_Lock(tex, true, 2, 2, 8, 8), nullptr); // clamped to the texture
+  EXPECT_EQ(hge->Texture_Lock(tex, false, 2, 2, 8, 8), nullptr); // reaches outside
+  DWORD* corner = hge->Texture_Lock(tex, false, 2, 2, 2, 2);
+  ASSERT_NE(corner, nullptr);
+  corner[3] = 0x80123456;
+  hge->Texture_Unlock(tex);
+  const DWORD* all = hge->Texture_Lock(tex, true);
+  EXPECT_EQ(all[15], 0x80123456u); // alpha and colour come back as written
+  EXPECT_EQ(all[14], 0u);
   hge->Texture_Unlock(tex);
   hge->Texture_Free(tex);
   EXPECT_EQ(hge->Texture_GetWidth(tex), 0); // a freed handle is known as none

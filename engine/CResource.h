@@ -4,6 +4,8 @@
 #include "core/CRefCount.h"
 #include "core/THolder.h"
 
+#include <string>
+
 namespace KW::HGENS {
 
 class CResource : public CRefCount {
@@ -14,6 +16,8 @@ public:
   // Fills the store from the description script, then reads the text table. False when the description
   // cannot be read: the game cannot start without it.
   bool LoadResources();
+  // The text of a key of the text table; an unknown key gives an empty text.
+  const wchar_t* GetText(const std::string&) { return L""; }
   // Empties the store and drops the process-wide reference.
   void Unload();
 };

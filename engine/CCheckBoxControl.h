@@ -1,17 +1,27 @@
-// A check box.
+// A check box: a button with a checked flag and six looks (normal, hovered, disabled; checked or not).
 #pragma once
 
-#include "engine/CBaseControl.h"
+#include "engine/CButtonControl.h"
 
 namespace KW::HGENS {
 
-class CCheckBoxControl : public CBaseControl {
+class CCheckBoxControl : public CButtonControl {
 public:
-  virtual bool IsChecked() const = 0;
-  // Stores the flag only; the look and the listeners follow RefreshAnimation and OnCheckChanged.
-  virtual void StoreChecked(bool checked) = 0;
-  virtual void RefreshAnimation() = 0;
-  virtual void OnCheckChanged() = 0;
+  void OnMouseOver(ControlHolder control) override;
+  void OnMouseLeave(ControlHolder control) override;
+  void OnMouseDown(ControlHolder control, const TPoint<int>& point, int buttons) override;
+  void OnClick(ControlHolder control, const TPoint<int>& point, int buttons) override;
+  void RefreshAnimation() override;
+  virtual void OnCheckChanged(ControlHolder control);
+
+  // Stores a new value with its look and check-changed; the same value does nothing.
+  void SetChecked(bool value);
+  bool IsChecked() const { return checked; }
+
+  ControlEvent checkChangedEvent;
+
+protected:
+  bool checked = true;
 };
 
 } // namespace KW::HGENS

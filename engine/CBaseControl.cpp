@@ -99,7 +99,7 @@ int CBaseControl::GetMouseButtons() {
 }
 
 TPoint<int> CBaseControl::GetMousePoint() {
-  THolder<CMouse> mouse = CMouse::GetInstance();
+  const CMouse* mouse = CMouse::GetInstance();
   return TPoint<int>(mouse->x, mouse->y);
 }
 

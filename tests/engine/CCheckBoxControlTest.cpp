@@ -11,11 +11,7 @@ using KW::THolder;
 
 namespace {
 
-class Counter {
-public:
-  int count = 0;
-  void On(ControlHolder) { ++count; }
-};
+using fake::Counter;
 
 class CheckBoxes : public ::testing::Test {
 protected:

@@ -23,6 +23,13 @@ inline void SetMouse(FakeHGE& hge, int x, int y, bool left = false, bool right =
   hge.SetKeyState(HGEK_RBUTTON, right);
 }
 
+// Counts the firings of a one-argument control event.
+class Counter {
+public:
+  int count = 0;
+  void On(ControlHolder) { ++count; }
+};
+
 class Recorder {
 public:
   std::vector<std::string> events;

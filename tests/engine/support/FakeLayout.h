@@ -61,7 +61,7 @@ public:
   std::vector<THolder<Element>> children;
   CRect rect;
   std::function<CRect()> bounds; // when set, replaces rect
-  std::function<void(float)> onShowFrame;
+  std::function<void(float)> onRefresh; // called with the time at each refresh: moves children in a test
   float x = 0.f, y = 0.f, speed = 1.f, start = 0.f, end = 0.f, time = 0.f;
   bool visible = true, drawablesShown = true, cleared = false, finished = true;
   int refreshes = 0;
@@ -76,7 +76,10 @@ public:
 
   // ---- IAnimation ----
   bool AddChild(const ObjectHandle&) override { return false; }
-  void Refresh() override { ++refreshes; }
+  void Refresh() override {
+    ++refreshes;
+    if (onRefresh) onRefresh(time);
+  }
   void Clear() override { cleared = true; }
   void Dispose() override { cleared = true; }
   bool IsVisible() override { return visible; }
@@ -126,7 +129,7 @@ public:
     start = end = time = t;
     visible = true;
     finished = true;
-    if (onShowFrame) onShowFrame(t);
+    Refresh();
   }
   void ResumeSounds() override {}
   void SetVisible(bool v) override { visible = v; }

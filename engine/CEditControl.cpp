@@ -2,6 +2,7 @@
 #include "engine/CEditControl.h"
 
 #include "engine/CGameManager.h"
+#include "engine/IScreen.h"
 #include "platform/hgeHandle.h"
 
 namespace KW::HGENS {

@@ -1,7 +1,7 @@
 // A one-line text input: typed characters from the manager, editing keys from the engine, a caret and a pattern.
 #pragma once
 
-#include "core/IFont.h"
+#include "engine/IFont.h"
 #include "engine/CButtonControl.h"
 
 namespace KW::HGENS {

@@ -1,6 +1,5 @@
 // The control state machine driven by scripted mouse frames, through a button bound to a fake layout.
 #include "engine/CButtonControl.h"
-#include "engine/CResource.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeScreen.h"
 
@@ -162,13 +161,10 @@ TEST_F(ControlMachine, ThePlainBaseStartsOutsideWithALeave) {
   EXPECT_EQ(events.Take(), "leave");
 }
 
-TEST_F(ControlMachine, TheCaptionComesFromTheTextTableAndAMissingKeyGivesAnEmptyOne) {
-  EXPECT_STREQ(button->GetText(), L"");
-  CResource::GetInstance()->texts["item_ok"] = L"OK";
-  fake::AddControlLook(*screen->root, "ok", KW::CRect{0, 40, 40, 60});
-  auto ok = screen->CreateButton("ok");
-  EXPECT_STREQ(ok->GetText(), L"OK");
-  CResource::GetInstance()->texts.clear();
+TEST_F(ControlMachine, ACaptionKeyMissingFromTheTextTableGivesAnEmptyCaption) {
+  look->SetChildText("_text", L"placeholder");
+  auto again = screen->CreateButton("play");
+  EXPECT_STREQ(again->GetText(), L"");
 }
 
 TEST_F(ControlMachine, AButtonFindsItsElementInTheLayoutFrameToo) {

@@ -5,7 +5,7 @@
 #include "core/IAnimation.h"
 #include "core/IAnimationData.h"
 #include "core/IDrawable.h"
-#include "core/IFont.h"
+#include "engine/IFont.h"
 #include "core/IObjectAnimation.h"
 #include "core/IObjectData.h"
 #include "core/IScene.h"
@@ -26,10 +26,26 @@ using AnimationHandle = KW::TSmartIPtr<KW::IAnimation, KW::IID_IAnimation>;
 
 class Font : public KW::IFont {
 public:
+  void Render(float, float, std::wstring_view, int) override {}
+  void Printf(float, float, const wchar_t*, ...) override {}
+  float GetHeight() override { return 20.f; }
+  int GetLineHeight() override { return 20; }
+  void SetTracking(int) override {}
+  void SetLineSpacing(int) override {}
+  void SetOpacity(float) override {}
+  float GetOpacity() override { return 1.f; }
+  bool Load(int) override { return true; }
+  void SetColor(const hgeColor& c) override { color = c; }
+  const hgeColor& GetColor() override { return color; }
+  void SetScale(float, float) override {}
+  void SetMode(int) override {}
+  int GetTracking() override { return 0; }
+  int GetLineSpacing() override { return 0; }
+  hgeColor color;
   // Every character measures `width` unless listed in `widths`.
   float width = 10.f;
   std::map<wchar_t, float> widths;
-  float GetWidth(const std::wstring& text) override {
+  float GetWidth(std::wstring_view text) override {
     float w = 0.f;
     for (wchar_t c : text) {
       auto it = widths.find(c);

@@ -27,6 +27,11 @@ protected:
     caret->y = 12.2f;
     edit = screen->CreateEdit("name", -1);
   }
+  void TearDown() override {
+    edit.Reset();
+    screen.Reset();
+    CGameManager::GetInstance()->Shutdown(); // leaves no manager behind for later tests
+  }
   void Type(const std::wstring& text) {
     for (wchar_t c : text) CGameManager::GetInstance()->FireChar(c);
   }

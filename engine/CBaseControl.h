@@ -66,7 +66,7 @@ public:
   // The integer cursor of this frame.
   static TPoint<int> GetMousePoint();
 
-  const std::string& GetName() const { return name; }
+  virtual const std::string& GetName() const { return name; }
   bool IsVisible() const { return visible; }
   bool IsEnabled() const { return enabled; }
   bool IsHovered() const { return hover; }

@@ -17,6 +17,9 @@ public:
   // Stores a new value with its look and check-changed; the same value does nothing.
   void SetChecked(bool value);
   bool IsChecked() const { return checked; }
+  // The screen's own steps of SetChecked: store only, then look and listeners when it says so.
+  void StoreChecked(bool value) { checked = value; }
+  void OnCheckChanged() { OnCheckChanged(ControlHolder(this)); }
 
   ControlEvent checkChangedEvent;
 

@@ -118,9 +118,8 @@ void CSliderControl::OnMouseDown(ControlHolder control, const TPoint<int>& point
 void CSliderControl::Configure(int newValue, int low, int high, bool isHorizontal) {
   if (low > high) std::swap(low, high);
   if (low == high) high = low + 1;
-  minimum = low;
-  maximum = high;
-  horizontal = isHorizontal;
+  StoreRange(low, high);
+  StoreHorizontal(isHorizontal);
   SetValue(newValue, false);
 }
 

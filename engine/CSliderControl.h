@@ -19,6 +19,12 @@ public:
 
   // The screen's set-up after OnLoaded: bounds in ascending order (never equal), axis, then the value.
   void Configure(int value, int minimum, int maximum, bool horizontal);
+  // Stores bounds that the caller has already ordered (minimum below maximum).
+  void StoreRange(int low, int high) {
+    minimum = low;
+    maximum = high;
+  }
+  void StoreHorizontal(bool isHorizontal) { horizontal = isHorizontal; }
   void SetValue(int value, bool redraw);
   int GetValue() const { return value; }
   int GetMinimum() const { return minimum; }

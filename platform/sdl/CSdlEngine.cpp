@@ -60,6 +60,7 @@ bool CSdlEngine::System_Initiate() {
     Fail(std::string("Can't start SDL: ") + SDL_GetError());
     return false;
   }
+  sdlStarted = true;
   IMG_Init(IMG_INIT_PNG);
   const Uint32 flags = SDL_WINDOW_SHOWN | (windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth, screenHeight,
@@ -84,13 +85,14 @@ bool CSdlEngine::System_Initiate() {
 }
 
 void CSdlEngine::System_Shutdown() {
-  if (!window && !initiated) return;
+  if (!sdlStarted) return;
   audio.Close();
   renderer.reset();
   if (window) SDL_DestroyWindow(window);
   window = nullptr;
   IMG_Quit();
   SDL_Quit();
+  sdlStarted = false;
   initiated = false;
 }
 

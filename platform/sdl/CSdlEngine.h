@@ -159,6 +159,7 @@ private:
 
   SDL_Window* window = nullptr;
   std::unique_ptr<CSdlRenderer> renderer;
+  bool sdlStarted = false; // SDL_Init succeeded: System_Shutdown has SDL to quit
   bool initiated = false;
   bool focused = true;
 

@@ -1,9 +1,10 @@
 // The engine's window and states headless: title, full screen switched at run time, the mouse in logical
-// pixels when the window is scaled, and the log file in the user's data folder.
+// pixels when the window is scaled, the frame-rate limit and the log file in the user's data folder.
 #include "tests/integration/SdlTestEngine.h"
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,35 @@ TEST_F(CSdlEngineTest, MouseIsInLogicalPixels) {
   ASSERT_TRUE(hge->System_Start());
   EXPECT_FLOAT_EQ(x, 400.f);
   EXPECT_FLOAT_EQ(y, 150.f);
+}
+
+TEST_F(CSdlEngineTest, InitiateFailsWithoutAVideoDriver) {
+  const std::string driver = getenv("SDL_VIDEODRIVER");
+  setenv("SDL_VIDEODRIVER", "no such driver", 1);
+  EXPECT_FALSE(engine->System_Initiate());
+  setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+  EXPECT_NE(engine->System_GetErrorMessage(), "");
+  engine->System_Shutdown();
+  EXPECT_EQ(engine->Texture_Create(4, 4), 0u);
+  EXPECT_TRUE(engine->System_Initiate()); // a later try with a driver works
+}
+
+TEST_F(CSdlEngineTest, FrameRateLimitSpacesTheFrames) {
+  HGE* hge = engine.get();
+  hge->System_SetState(HGE_FPS, 100);
+  ASSERT_TRUE(Start());
+  static std::vector<float> deltas;
+  deltas.clear();
+  hge->System_SetState(HGE_FRAMEFUNC, [] {
+    HGE* h = hgeCreate(HGE_VERSION);
+    deltas.push_back(h->Timer_GetDelta());
+    h->Release();
+    return deltas.size() == 5;
+  });
+  ASSERT_TRUE(hge->System_Start());
+  ASSERT_EQ(deltas.size(), 5u);
+  // The first frame counts from the start of the loop; every frame waits for its 10 ms.
+  for (float delta : deltas) EXPECT_GE(delta, 0.0099f);
 }
 
 TEST_F(CSdlEngineTest, LogGoesToTheDataFolder) {

@@ -59,7 +59,9 @@ bool Frame() {
   HGE* hge = hgeCreate(HGE_VERSION);
   ++record.frame;
   if (record.lost > record.gained) ++record.framesUnfocused;
-  for (hgeInputEvent e; hge->Input_GetEvent(&e);) record.events.push_back(e);
+  // Under a real display the pointer may move over the new window; only keys and buttons are scripted.
+  for (hgeInputEvent e; hge->Input_GetEvent(&e);)
+    if (e.type != INPUT_MOUSEMOVE) record.events.push_back(e);
   record.heldA.push_back(hge->Input_GetKeyState(HGEK_A));
   record.heldLeft.push_back(hge->Input_GetKeyState(HGEK_LBUTTON));
   record.frameKeys.push_back(hge->Input_GetKey());

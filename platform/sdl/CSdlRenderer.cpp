@@ -133,8 +133,13 @@ void CSdlRenderer::EndScene() {
   Flush();
   if (current == &screen) {
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    // Bars are left beside the picture only when the window's shape differs from the screen's.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    if (outW * height != outH * width) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+    }
     // Scaled to the window and letterboxed by the logical size.
     SDL_RenderCopy(renderer, screen.texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);

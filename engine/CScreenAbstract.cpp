@@ -5,25 +5,25 @@
 #include "core/CKeyset.h"
 #include "engine/CGameManager.h"
 #include "engine/CScene.h"
-#include "engine/IControlFactory.h"
+#include "engine/CControlFactory.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace KW::HGENS {
 
 namespace {
 
-IControlFactory* controlFactory = nullptr;
+IControlFactory* installedFactory = nullptr;
 
 const char* const kConfirmScreen = "confirm_screen";
 const char* const kConfirmLayout = "main_menu.confirm_screen";
 
 } // namespace
 
-void SetControlFactory(IControlFactory* factory) { controlFactory = factory; }
-IControlFactory* GetControlFactory() { return controlFactory; }
+void SetControlFactory(IControlFactory* factory) { installedFactory = factory; }
+// The framework's own controls unless a test or a game installed others.
+IControlFactory* GetControlFactory() { return installedFactory ? installedFactory : &CControlFactory::GetInstance(); }
 
 CScreenAbstract::~CScreenAbstract() = default;
 
@@ -45,11 +45,11 @@ template <class C> THolder<C> CScreenAbstract::Keep(THolder<C> control) {
 }
 
 THolder<CButtonControl> CScreenAbstract::CreateButton(const std::string& controlName) {
-  return Keep(Prepare(controlFactory ? controlFactory->NewButton() : nullptr, controlName));
+  return Keep(Prepare(GetControlFactory()->NewButton(), controlName));
 }
 
 THolder<CCheckBoxControl> CScreenAbstract::CreateCheckBox(const std::string& controlName, bool checked) {
-  auto control = Prepare(controlFactory ? controlFactory->NewCheckBox() : nullptr, controlName);
+  auto control = Prepare(GetControlFactory()->NewCheckBox(), controlName);
   if (control && control->IsChecked() != checked) {
     control->StoreChecked(checked);
     control->RefreshAnimation();
@@ -59,33 +59,28 @@ THolder<CCheckBoxControl> CScreenAbstract::CreateCheckBox(const std::string& con
 }
 
 THolder<CRadioGroupControl> CScreenAbstract::CreateRadioGroup(const std::string& controlName, int selected) {
-  auto control = Prepare(controlFactory ? controlFactory->NewRadioGroup() : nullptr, controlName);
+  auto control = Prepare(GetControlFactory()->NewRadioGroup(), controlName);
   if (control) control->SetSelected(selected);
   return Keep(control);
 }
 
 THolder<CEditControl> CScreenAbstract::CreateEdit(const std::string& controlName, int maxLength) {
-  auto control = Prepare(controlFactory ? controlFactory->NewEdit() : nullptr, controlName);
+  auto control = Prepare(GetControlFactory()->NewEdit(), controlName);
   if (control) control->SetMaxLength(maxLength);
   return Keep(control);
 }
 
 THolder<CListBoxControl> CScreenAbstract::CreateListBox(const std::string& controlName, bool withSlider) {
-  auto control = Prepare(controlFactory ? controlFactory->NewListBox() : nullptr, controlName);
+  auto control = Prepare(GetControlFactory()->NewListBox(), controlName);
   if (control) control->SetScrollSlider(withSlider, THolder<IScreen>(this));
   return Keep(control);
 }
 
 THolder<CSliderControl> CScreenAbstract::CreateSlider(const std::string& controlName, int value, int min, int max,
                                                       bool horizontal) {
-  auto control = Prepare(controlFactory ? controlFactory->NewSlider() : nullptr, controlName);
-  if (control) {
-    if (max < min) std::swap(min, max);
-    if (max == min) max = min + 1;
-    control->StoreRange(min, max);
-    control->StoreHorizontal(horizontal);
-    control->SetValue(value, false);
-  }
+  auto control = Prepare(GetControlFactory()->NewSlider(), controlName);
+  // Bounds in ascending order and never equal, the axis, then the value without notification.
+  if (control) control->Configure(value, min, max, horizontal);
   return Keep(control);
 }
 

@@ -5,7 +5,7 @@
 #include "core/CGameProperties.h"
 #include "core/CKeyset.h"
 #include "engine/CGameManager.h"
-#include "engine/IControlFactory.h"
+#include "engine/CControlFactory.h"
 #include "tests/support/AnimationTestData.h"
 #include "tests/support/FakeHGE.h"
 
@@ -229,67 +229,38 @@ TEST_F(CScreenAbstractTest, ConfirmationOpensAChildInTheSameSceneAndOnlyYesEndsT
   }
 }
 
-// A control that records what the screen does with it.
-class RecordingControl : public CCheckBoxControl {
+// A button that records what the screen does with it.
+class RecordingButton : public CButtonControl {
 public:
-  explicit RecordingControl(std::vector<std::string>& log) : log(log) {}
-  void Load(const std::string& n, THolder<IScreen>) override {
-    name = n;
+  explicit RecordingButton(std::vector<std::string>& log) : log(log) {}
+  void Load(const std::string& n, THolder<IScreen> screen) override {
+    CButtonControl::Load(n, screen);
     log.push_back("Load:" + n);
   }
-  void Unload() override { log.push_back("Unload:" + name); }
-  bool Process(float&) override {
-    log.push_back("Process:" + name);
-    return true;
-  }
-  void OnLoaded(THolder<CBaseControl> self, THolder<IScreen>) override {
+  void OnLoaded(ControlHolder self, THolder<IScreen> screen) override {
+    CButtonControl::OnLoaded(self, screen);
     log.push_back(self.Get() == this ? "OnLoaded" : "OnLoaded:other");
   }
-  void UpdateBounds() override { log.push_back("UpdateBounds:" + name); }
-  const std::string& GetName() const override { return name; }
-  bool IsChecked() const override { return checked; }
-  void StoreChecked(bool c) override {
-    checked = c;
-    log.push_back(c ? "Checked" : "Unchecked");
+  void Unload() override {
+    log.push_back("Unload:" + GetName());
+    CButtonControl::Unload();
   }
-  void RefreshAnimation() override { log.push_back("Refresh"); }
-  void OnCheckChanged() override { log.push_back("Changed"); }
-
+  bool Process(const float& dt) override {
+    log.push_back("Process:" + GetName());
+    return CButtonControl::Process(dt);
+  }
+  void UpdateBounds() override {
+    log.push_back("UpdateBounds:" + GetName());
+    CButtonControl::UpdateBounds();
+  }
   std::vector<std::string>& log;
-  std::string name;
-  bool checked = false;
 };
 
-class RecordingSlider : public CSliderControl {
+// The framework's controls, with recording buttons; no sliders at all.
+class RecordingFactory : public CControlFactory {
 public:
-  void Load(const std::string& n, THolder<IScreen>) override { name = n; }
-  void Unload() override {}
-  bool Process(float&) override { return true; }
-  void OnLoaded(THolder<CBaseControl>, THolder<IScreen>) override {}
-  void UpdateBounds() override {}
-  const std::string& GetName() const override { return name; }
-  void StoreRange(int lo, int hi) override {
-    min = lo;
-    max = hi;
-  }
-  void StoreHorizontal(bool h) override { horizontal = h; }
-  void SetValue(int v, bool n) override {
-    value = v;
-    notified = n;
-  }
-  std::string name;
-  int min = 0, max = 0, value = 0;
-  bool horizontal = false, notified = true;
-};
-
-class RecordingFactory : public IControlFactory {
-public:
-  THolder<CButtonControl> NewButton() override { return {}; }
-  THolder<CCheckBoxControl> NewCheckBox() override { return THolder<CCheckBoxControl>(new RecordingControl(log)); }
-  THolder<CRadioGroupControl> NewRadioGroup() override { return {}; }
-  THolder<CEditControl> NewEdit() override { return {}; }
-  THolder<CListBoxControl> NewListBox() override { return {}; }
-  THolder<CSliderControl> NewSlider() override { return THolder<CSliderControl>(new RecordingSlider); }
+  THolder<CButtonControl> NewButton() override { return THolder<CButtonControl>(new RecordingButton(log)); }
+  THolder<CSliderControl> NewSlider() override { return {}; }
   std::vector<std::string> log;
 };
 
@@ -297,36 +268,51 @@ TEST_F(CScreenAbstractTest, ControlsAreLoadedKeptProcessedInIdleAndUnloadedOnClo
   RecordingFactory factory;
   SetControlFactory(&factory);
   CScreenAbstract& s = Open();
-  auto box = s.CreateCheckBox("sound", true);
-  auto same = s.CreateCheckBox("music", false);
-  EXPECT_EQ(factory.log, (std::vector<std::string>{"Load:sound", "OnLoaded", "Checked", "Refresh", "Changed",
-                                                   "Load:music", "OnLoaded"}));
+  auto ok = s.CreateButton("ok");
+  auto cancel = s.CreateButton("cancel");
+  EXPECT_EQ(factory.log, (std::vector<std::string>{"Load:ok", "OnLoaded", "Load:cancel", "OnLoaded"}));
   EXPECT_EQ(s.GetControlCount(), 2);
-  EXPECT_EQ(s.FindControl("music").Get(), same.Get());
-  EXPECT_FALSE(s.FindControl("Music"));
+  EXPECT_EQ(s.FindControl("cancel").Get(), cancel.Get());
+  EXPECT_FALSE(s.FindControl("Cancel"));
 
-  auto slider = s.CreateSlider("volume", 30, 100, 0, true);
-  auto* rs = static_cast<RecordingSlider*>(slider.Get());
-  EXPECT_EQ(rs->min, 0);
-  EXPECT_EQ(rs->max, 100);
-  EXPECT_EQ(rs->value, 30);
-  EXPECT_FALSE(rs->notified);
-  auto flat = static_cast<RecordingSlider*>(s.CreateSlider("flat", 5, 5, 5, false).Get());
-  EXPECT_EQ(flat->max, 6);
-
-  EXPECT_FALSE(s.CreateButton("none")); // the factory has no buttons
-  EXPECT_TRUE(hge.HasLog("Can't create control \"none\""));
+  EXPECT_FALSE(s.CreateSlider("volume", 1, 0, 10, true)); // this factory makes none
+  EXPECT_TRUE(hge.HasLog("Can't create control \"volume\""));
+  EXPECT_EQ(s.GetControlCount(), 2);
 
   factory.log.clear();
   ReachIdle();
-  EXPECT_EQ(factory.log, (std::vector<std::string>{"UpdateBounds:sound", "UpdateBounds:music"}));
+  EXPECT_EQ(factory.log, (std::vector<std::string>{"UpdateBounds:ok", "UpdateBounds:cancel"}));
   factory.log.clear();
   EXPECT_TRUE(Step());
-  EXPECT_EQ(factory.log, (std::vector<std::string>{"Process:sound", "Process:music"}));
+  EXPECT_EQ(factory.log, (std::vector<std::string>{"Process:ok", "Process:cancel"}));
   factory.log.clear();
   manager->DestroyAllScreens();
-  EXPECT_EQ(factory.log, (std::vector<std::string>{"Unload:sound", "Unload:music"}));
+  EXPECT_EQ(factory.log, (std::vector<std::string>{"Unload:ok", "Unload:cancel"}));
   SetControlFactory(nullptr);
+}
+
+TEST_F(CScreenAbstractTest, CheckBoxesAndSlidersGetTheirOwnSetUpStep) {
+  CScreenAbstract& s = Open();
+  struct Counter {
+    int n = 0;
+    void On(ControlHolder) { ++n; }
+  } changes;
+  auto on = s.CreateCheckBox("sound", true);
+  ASSERT_TRUE(on);
+  EXPECT_TRUE(on->IsChecked());
+  auto off = s.CreateCheckBox("music", false);
+  off->checkChangedEvent.Subscribe(CreateDelegate(&changes, &Counter::On));
+  EXPECT_FALSE(off->IsChecked());
+
+  auto slider = s.CreateSlider("volume", 30, 100, 0, true);
+  ASSERT_TRUE(slider);
+  EXPECT_EQ(slider->GetMinimum(), 0);
+  EXPECT_EQ(slider->GetMaximum(), 100);
+  EXPECT_EQ(slider->GetValue(), 30);
+  auto flat = s.CreateSlider("flat", 5, 5, 5, false);
+  EXPECT_EQ(flat->GetMaximum(), 6);
+  EXPECT_EQ(s.GetControlCount(), 4);
+  EXPECT_EQ(changes.n, 0);
 }
 
 TEST_F(CScreenAbstractTest, CloseClearsAnOwnSceneButAChildLeavesItsParentsSceneAlone) {

@@ -171,6 +171,7 @@ void CGameManager::SaveSettings() {
 void CGameManager::LoadSettings() {
   const std::string path = GetSettingsPath(kSettingsName);
   THolder<CSettingsInputStream> stream(new CSettingsInputStream);
+  settingsRejected = false;
   const CSettingsInputStream::OpenResult opened = stream->OpenPath(path);
   bool good = opened == CSettingsInputStream::OpenResult::Opened;
   if (good) {
@@ -180,8 +181,8 @@ void CGameManager::LoadSettings() {
       THolder<CGameProperties> properties = GetGameProperties();
       for (unsigned i = 0; i < 4; ++i) properties->SetInt(kHead[i].name, std::clamp<int>(head[i], kHead[i].min, kHead[i].max));
       OnLoadSettings(THolder<IDataInputStream>(stream.Get()));
-      // A block its readers found cut short is no file of ours either.
-      good = !stream->Overrun();
+      // A block its readers found cut short or could not read is no file of ours either.
+      good = !stream->Overrun() && !settingsRejected;
     }
   }
   if (!good) {

@@ -61,6 +61,8 @@ public:
   bool UpdateScreens(float* dt) override;
 
   CScreenRenderer& GetRenderer() { return renderer; }
+  // For a load listener whose block does not read: the file is kept aside and the defaults are used.
+  void RejectLoadedSettings() { settingsRejected = true; }
 
 private:
   using Stack = std::list<THolder<IScreen>>;
@@ -80,6 +82,7 @@ private:
   Stack stack;
   CScreenRenderer renderer;
   bool quitRequested = false;
+  bool settingsRejected = false;
   THolder<CMusic> music;
   THolder<CGameSound> sound;
 };

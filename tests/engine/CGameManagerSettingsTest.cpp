@@ -31,10 +31,12 @@ struct BlockListener {
   Bytes block;
   unsigned readSize = 0;
   Bytes read;
+  bool reject = false; // the block does not parse
   void Save(THolder<IDataOutputStream> out) { out->Stream().Write(block.data(), static_cast<unsigned>(block.size())); }
   void Load(THolder<IDataInputStream> in) {
     read.assign(readSize, '\0');
     read.resize(static_cast<std::size_t>(std::max(0, in->Stream().Read(read.data(), readSize))));
+    if (reject) KW::HGENS::CGameManager::GetInstance()->RejectLoadedSettings();
   }
 };
 
@@ -114,6 +116,11 @@ TEST_F(SettingsTest, TheScreenModeIsSavedFromTheEngineAndRoundTrips) {
 
 TEST_F(SettingsTest, HeadValuesAreClampedToTheirRanges) {
   Write(Head(0x7FFFFFFF, -5, 7, -1));
+  listener.reject = true; // a rejection from an earlier load does not carry over
+  manager->LoadSettings();
+  ASSERT_TRUE(std::filesystem::remove(Path("Setting.bad")));
+  listener.reject = false;
+  Write(Head(0x7FFFFFFF, -5, 7, -1));
   manager->LoadSettings();
   EXPECT_EQ(Values(), (std::vector<int>{100, 0, 1, 0}));
   EXPECT_FALSE(Exists("Setting.bad"));
@@ -124,16 +131,19 @@ TEST_F(SettingsTest, DamagedFilesGiveTheDefaultsAndAreKeptAside) {
     const char* what;
     Bytes bytes;
     unsigned blockRead;
+    bool blockRejected;
   };
   const Case cases[] = {
-      {"empty", "", 0},
-      {"truncated head", Head(10, 20, 1, 0).substr(0, 10), 0},
-      {"garbage whose block runs out", "this is not a settings file", 40},
+      {"empty", "", 0, false},
+      {"truncated head", Head(10, 20, 1, 0).substr(0, 10), 0, false},
+      {"garbage whose block runs out", "this is not a settings file", 40, false},
+      {"garbage whose block does not read", "this is not a settings file either", 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Write(c.bytes);
     listener.readSize = c.blockRead;
+    listener.reject = c.blockRejected;
     changed.n = 0;
     manager->LoadSettings();
     EXPECT_EQ(Values(), (std::vector<int>{50, 50, 0, 1}));

@@ -4,6 +4,7 @@
 #include "core/CGameProperties.h"
 #include "core/Encoding.h"
 #include "engine/CNoneEffect.h"
+#include "engine/CSettingsInputStream.h"
 #include "engine/SettingsFile.h"
 #include "platform/hgeHandle.h"
 

@@ -6,16 +6,7 @@
 hgeSprite::hgeSprite(HTEXTURE tex, float x, float y, float w, float h)
     : hge(hgeCreate(HGE_VERSION)), tx(x), ty(y), width(w), height(h), hotX(0), hotY(0), bXFlip(false),
       bYFlip(false), bHSFlip(false) {
-  texWidth = 1.0f;
-  texHeight = 1.0f;
-  if (tex && hge) {
-    texWidth = static_cast<float>(hge->Texture_GetWidth(tex));
-    texHeight = static_cast<float>(hge->Texture_GetHeight(tex));
-    if (texWidth <= 0.f) texWidth = 1.0f;
-    if (texHeight <= 0.f) texHeight = 1.0f;
-  }
-  quad.tex = tex;
-  UpdateTexCoords();
+  SetTexture(tex);
   for (auto& v : quad.v) {
     v.z = 0.5f;
     v.col = 0xFFFFFFFF;

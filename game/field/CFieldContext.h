@@ -1,6 +1,8 @@
 // The board's process-wide state in one place: live counts of chips, substrates and ice, and the current board.
 #pragma once
 
+#include "core/IAnimation.h"
+#include "core/IScene.h"
 #include "game/field/FieldIds.h"
 
 #include <string>
@@ -23,8 +25,15 @@ public:
 
   // A new level starts from zero counts.
   void ResetForLevel();
-  // Through the installed player; silent without one.
+  // Through the installed player, else the engine's game sounds.
   void PlaySound(const std::string& name, int count = 1, float delay = 0.f, float interval = 0.f);
+
+  // Pictures in the field scene; empty without a scene or for an unknown name, and every user copes with that.
+  KW::CAnimationHandle CreateAnimation(const std::string& name);
+  // Placed and played; removed from the scene when finished.
+  KW::CAnimationHandle CreateEffect(const std::string& name, const KW::TPoint<float>& position, float delay = 0.f);
+  // Sets the description "module.name" into an existing picture; false when there is none.
+  static bool SetAnimationData(const KW::CAnimationHandle& picture, const std::string& name);
 
   int chipTypeCounts[CHIP_TYPE_COUNT] = {}; // live chips by type id
   int burningChips = 0;                     // live chips carrying fire
@@ -32,5 +41,6 @@ public:
   int icedCells = 0;                        // live cells carrying ice
 
   IFieldBoard* board = nullptr; // the current board, null between levels
-  IFieldSounds* sounds = nullptr;
+  IFieldSounds* sounds = nullptr; // a player of its own (tests); null plays through the engine's game sounds
+  KW::THolder<KW::IScene> scene; // the in-game screen's scene, where every picture of the board lives
 };

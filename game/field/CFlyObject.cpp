@@ -4,6 +4,8 @@
 #include "core/DoCircleCalcStrategy.h"
 #include "core/DoLineCalcStrategy.h"
 #include "core/DoParabolaCalcStrategy.h"
+#include "game/field/CFieldContext.h"
+#include "game/field/IFieldBoard.h"
 #include "game/field/CHintMove.h"
 #include "game/field/CHintRotate.h"
 #include "game/field/COpaqueCoin.h"
@@ -28,6 +30,19 @@ void ClearFlight(CFlyObjectHolder fly) { fly->RemoveAnimations(true); }
 CFlyObject::CFlyObject() { SetRunning(true); }
 
 CFlyObjectHolder CFlyObject::Create() { return CFlyObjectHolder(new CFlyObject()); }
+
+void CFlyObject::FadeOut(const KW::CAnimationHandle& picture, float duration) {
+  if (!picture) return;
+  CFlyObjectHolder fly = Create();
+  fly->SetDuration(duration);
+  fly->SetOpacityLine(1.f, 0.f);
+  fly->AddAnimation(picture);
+  fly->ClearAnimationsWhenFinished();
+  if (IFieldBoard* board = CFieldContext::Instance().board)
+    board->AddFlyObject(fly);
+  else
+    fly->RemoveAnimations(true);
+}
 
 bool CFlyObject::Update(const float& dt) {
   if (startDelay > 0.f) {

@@ -12,6 +12,9 @@ public:
   // A new running fly object. Set its duration before the shape builders: a shape keeps the duration it was
   // built with.
   static CFlyObjectHolder Create();
+  // Fades a picture from opaque to nothing in the given time, then clears it; handed to the current board, or
+  // finished at once without one.
+  static void FadeOut(const KW::CAnimationHandle& picture, float duration);
 
   // Shows the time-0 values while the start delay runs out, then advances.
   bool Update(const float& dt) override;

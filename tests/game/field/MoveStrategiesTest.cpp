@@ -10,6 +10,7 @@
 #include "game/field/CMoveChipStrategy.h"
 #include "game/field/CMoveNegativeChipStrategy.h"
 #include "game/field/IFieldBoard.h"
+#include "tests/game/field/FieldFakes.h"
 
 #include <cstdlib>
 #include <functional>
@@ -107,11 +108,6 @@ TEST(MoveStrategies, BurnShrinksInFourFifthsOfTheFallTime) {
   EXPECT_EQ(RunToEnd(*quick, 10), 10.f);
   EXPECT_EQ(quick->scale, 0.f);
 }
-
-struct RecordingBoard : IFieldBoard {
-  std::vector<KW::TPoint<int>> hits;
-  void HitChipBySegment(const KW::TPoint<int>& cell) override { hits.push_back(cell); }
-};
 
 struct SegmentFixture : ::testing::Test {
   void SetUp() override {

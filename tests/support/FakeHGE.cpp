@@ -526,7 +526,9 @@ void FakeHGE::AddTexture(const std::string& name, int width, int height) {
   namedTextures[Key(name)] = {width, height};
 }
 
-HTEXTURE FakeHGE::Texture_Create(int width, int height) { return NewTexture(width, height, ""); }
+HTEXTURE FakeHGE::Texture_Create(int width, int height) {
+  return width > 0 ? NewTexture(width + createPadding, height, "") : 0;
+}
 
 HTEXTURE FakeHGE::Texture_Load(const char* filename, DWORD size, bool) {
   if (size) return Texture_LoadFromMemory(filename, size);

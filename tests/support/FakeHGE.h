@@ -177,6 +177,8 @@ public:
   // Makes a named texture that Texture_Load finds (a served PNG file works too).
   void AddTexture(const std::string& name, int width, int height);
   bool failTargets = false; // Target_Create returns 0
+  // Texture_Create makes this many more pixels per row than asked, as a renderer that rounds sizes up does.
+  int createPadding = 0;
   std::vector<std::string> textureLoads; // every Texture_Load name, found or not
   std::map<HTEXTURE, Texture> textures; // live textures (targets' included)
   std::map<HTARGET, Target> targets; // live targets

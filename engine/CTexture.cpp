@@ -1,0 +1,93 @@
+// Texture loading: PNG through the engine, or JPEG-2000 decoded here with the grey levels of a GIF as alpha.
+#include "engine/CTexture.h"
+
+#include "engine/CGifMask.h"
+#include "engine/CJpeg2000Image.h"
+#include "engine/CResourceFile.h"
+#include "platform/hgeHandle.h"
+
+#include <cstring>
+
+namespace KW::HGENS {
+
+namespace {
+
+// The mask's grey levels replace the picture's alpha. The mask lines up with the picture's bottom-left corner,
+// row for row when both have the same size; pixels it does not cover keep the decoded alpha.
+void ApplyMask(CJpeg2000Image& image, const CGifMask& mask) {
+  const int w = image.GetWidth(), h = image.GetHeight();
+  const int rowShift = h - mask.GetHeight();
+  DWORD* pixels = image.GetPixels();
+  for (int i = 0; i < h; ++i) {
+    DWORD* row = pixels + static_cast<std::size_t>(i) * (image.GetPitch() / 4);
+    for (int j = 0; j < w; ++j) {
+      const int grey = mask.GetGray(j, i - rowShift);
+      if (grey >= 0) row[j] = (row[j] & 0x00FFFFFFu) | (static_cast<DWORD>(grey) << 24);
+    }
+  }
+}
+
+} // namespace
+
+CTexture::~CTexture() { Free(); }
+
+void CTexture::Free() {
+  if (!handle) return;
+  hgeHandle hge;
+  if (hge) hge->Texture_Free(handle);
+  handle = 0;
+}
+
+std::string CTexture::MaskName(const std::string& path) {
+  const auto slash = path.find_last_of("\\/");
+  const std::size_t file = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, file) + "m_" + path.substr(file) + ".gif";
+}
+
+bool CTexture::Load() {
+  Free();
+  hgeHandle hge;
+  if (!hge) return false;
+  handle = hge->Texture_Load((path + ".png").c_str());
+  return handle != 0 || LoadJpeg2000();
+}
+
+bool CTexture::LoadJpeg2000() {
+  hgeHandle hge;
+  const std::string file = path + ".jp2";
+  CResourceFile jp2(file);
+  if (!jp2.IsOpen()) return false;
+  CJpeg2000Image image;
+  const bool decoded = image.Open(jp2.Data(), jp2.Size()) && image.ReadInfo() == 0 && image.Decode() == 0;
+  jp2.Close();
+  if (!decoded) {
+    hge->System_Log("Can't load %s", file.c_str());
+    return false;
+  }
+
+  CResourceFile gif(MaskName(path));
+  CGifMask mask;
+  if (gif.IsOpen() && mask.Decode(gif.Data(), gif.Size())) ApplyMask(image, mask);
+  gif.Close();
+
+  const int w = image.GetWidth(), h = image.GetHeight();
+  const HTEXTURE tex = hge->Texture_Create(w, h);
+  // The engine may round the texture up: copy row by row at its real width.
+  const int realW = tex ? hge->Texture_GetWidth(tex, false) : 0;
+  const int realH = tex ? hge->Texture_GetHeight(tex, false) : 0;
+  DWORD* dst = realW >= w && realH >= h ? hge->Texture_Lock(tex, false, 0, 0, realW, realH) : nullptr;
+  if (!dst) {
+    if (tex) hge->Texture_Free(tex);
+    hge->System_Log("Can't load %s", file.c_str());
+    return false;
+  }
+  const auto* src = reinterpret_cast<const unsigned char*>(image.GetPixels());
+  for (int i = 0; i < h; ++i)
+    std::memcpy(dst + static_cast<std::size_t>(i) * realW, src + static_cast<std::size_t>(i) * image.GetPitch(),
+                static_cast<std::size_t>(w) * 4);
+  hge->Texture_Unlock(tex);
+  handle = tex;
+  return true;
+}
+
+} // namespace KW::HGENS

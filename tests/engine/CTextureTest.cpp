@@ -1,0 +1,110 @@
+// Texture loading: file choice, JPEG-2000 pixels with the GIF mask's alpha, row order and pitch, bad files.
+#include "engine/CTexture.h"
+
+#include "tests/engine/TestImages.h"
+#include "tests/support/FakeHGE.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using KW::HGENS::CTexture;
+
+// Picture pixels that tell rows and columns apart: red = column, green = row, blue fixed.
+std::uint32_t Picture(int x, int y) { return 0xFF000000u | (std::uint32_t(10 + x) << 16) | (std::uint32_t(20 + y) << 8) | 0x30; }
+
+TEST(CTexture, MaskNameHasThePrefixBeforeTheFilePart) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Texture\\12", "Texture\\m_12.gif"},
+      {"Font\\3\\3_000", "Font\\3\\m_3_000.gif"},
+      {"plain", "m_plain.gif"},
+  };
+  for (const auto& [path, mask] : cases) EXPECT_EQ(CTexture::MaskName(path), mask);
+}
+
+TEST(CTexture, PngWinsOverJpeg2000AndTheMaskIsNeverRead) {
+  FakeHGE hge;
+  hge.AddTexture("Texture\\12.png", 4, 4);
+  hge.AddFile("Texture\\12.jp2", TestImages::EncodeJp2(2, 2, 3, Picture));
+  hge.AddFile("Texture\\m_12.gif", TestImages::EncodeGreyGif(2, 2, [](int, int) { return 0; }));
+  CTexture tex("twelve", "Texture\\12");
+  ASSERT_TRUE(tex.Load());
+  EXPECT_EQ(hge.FindTexture(tex.GetHandle())->name, "Texture\\12.png");
+  EXPECT_TRUE(hge.loadRequests.empty());
+}
+
+TEST(CTexture, Jpeg2000TakesItsAlphaFromTheMaskRowForRow) {
+  FakeHGE hge;
+  hge.createPadding = 3; // the engine's texture is wider than the picture
+  hge.AddFile("Texture\\5.jp2", TestImages::EncodeJp2(3, 2, 3, Picture));
+  // Grey 0 is clear, 255 opaque; the top row of the mask lands on the top row of the picture.
+  hge.AddFile("Texture\\m_5.gif", TestImages::EncodeGreyGif(3, 2, [](int x, int y) { return y == 0 ? x * 100 : 255; }));
+  CTexture tex("five", "Texture\\5");
+  ASSERT_TRUE(tex.Load());
+  const FakeHGE::Texture* t = hge.FindTexture(tex.GetHandle());
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->width, 6);
+  EXPECT_FALSE(t->locked);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) {
+      const std::uint32_t alpha = y == 0 ? std::uint32_t(x * 100) : 255u;
+      EXPECT_EQ(t->pixels[y * 6 + x], (alpha << 24) | (Picture(x, y) & 0xFFFFFF)) << x << "," << y;
+    }
+  EXPECT_EQ(t->pixels[3], 0u); // the padding is left alone
+  EXPECT_EQ(hge.OutstandingLoads(), 0);
+}
+
+TEST(CTexture, WithoutAUsableMaskTheDecodedAlphaStays) {
+  auto translucent = [](int x, int y) { return (Picture(x, y) & 0xFFFFFF) | 0x80000000u; };
+  for (const std::string& mask : {std::string(), std::string("GIF89a not really")}) {
+    FakeHGE hge;
+    hge.AddFile("Texture\\1.jp2", TestImages::EncodeJp2(2, 2, 4, translucent));
+    if (!mask.empty()) hge.AddFile("Texture\\m_1.gif", mask);
+    CTexture tex("one", "Texture\\1");
+    ASSERT_TRUE(tex.Load());
+    EXPECT_EQ(hge.FindTexture(tex.GetHandle())->pixels[3], translucent(1, 1));
+    EXPECT_TRUE(hge.logLines.empty());
+  }
+}
+
+TEST(CTexture, MissingFilesLeaveNoHandleAndNoLogLine) {
+  FakeHGE hge;
+  CTexture tex("none", "Texture\\7");
+  EXPECT_FALSE(tex.Load());
+  EXPECT_EQ(tex.GetHandle(), 0u);
+  EXPECT_TRUE(hge.logLines.empty());
+}
+
+TEST(CTexture, UndecodableJpeg2000IsLoggedAndLeavesNoHandle) {
+  const std::string good = TestImages::EncodeJp2(4, 4, 3, Picture);
+  ASSERT_GT(good.size(), 60u);
+  const std::string cases[] = {
+      "not a picture",
+      good.substr(0, 12),               // the signature box alone
+      good.substr(0, good.size() / 2),  // cut in the middle of the code stream
+      std::string("\xFF\x4F\xFF\x51", 4) + std::string(40, '\xFF'),
+  };
+  for (const auto& bytes : cases) {
+    FakeHGE hge;
+    hge.AddFile("Texture\\3.jp2", bytes);
+    CTexture tex("three", "Texture\\3");
+    EXPECT_FALSE(tex.Load());
+    EXPECT_EQ(tex.GetHandle(), 0u);
+    EXPECT_TRUE(hge.HasLog("Can't load Texture\\3.jp2"));
+    EXPECT_TRUE(hge.textures.empty());
+    EXPECT_EQ(hge.OutstandingLoads(), 0);
+  }
+}
+
+TEST(CTexture, ReleasingTheLastReferenceFreesTheEngineTexture) {
+  FakeHGE hge;
+  hge.AddTexture("Texture\\2.png", 2, 2);
+  auto* tex = new CTexture("two", "Texture\\2");
+  tex->AddRef();
+  ASSERT_TRUE(tex->Load());
+  EXPECT_EQ(hge.textures.size(), 1u);
+  tex->Release();
+  EXPECT_TRUE(hge.textures.empty());
+}
+
+} // namespace

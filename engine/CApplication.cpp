@@ -22,6 +22,7 @@ CApplication::~CApplication() = default;
 
 bool CApplication::Init() {
   std::srand(static_cast<unsigned>(std::time(nullptr)));
+  // Without its resources the game would run empty: the store has logged why, and start-up ends here.
   if (!GetResource()->LoadResources()) return false;
   manager = GetGameManager();
   RegisterStockScreens(*manager);

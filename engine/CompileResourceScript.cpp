@@ -1,13 +1,15 @@
-// The "/cr" tool while the game has no script compiler: it says so and fails.
+// The "/cr" tool: a reader without a store compiles the source into byte code.
 #include "engine/CompileResourceScript.h"
 
-#include <cstdio>
+#include "engine/CResourceReader.h"
 
 namespace KW::HGENS {
 
-bool CompileResourceScript(const std::string& sourcePath, const std::string&) {
-  std::printf("ERROR this build has no script compiler; %s not compiled\n", sourcePath.c_str());
-  return false;
+bool CompileResourceScript(const std::string& sourcePath, const std::string& destinationPath) {
+  THolder<CResourceReader> reader = MakeHolder<CResourceReader>(nullptr);
+  const bool ok = reader->CompileFile(sourcePath, destinationPath);
+  reader->Close();
+  return ok;
 }
 
 } // namespace KW::HGENS

@@ -44,7 +44,7 @@ void SetScreenSize(HGE* hge, CGameProperties& properties, int mode) {
   properties.height = height;
 }
 
-// Everything between engine set-up and engine shutdown. False when the application cannot start.
+// Everything between engine set-up and engine shutdown; false when the application could not start.
 bool RunGame(HGE* hge, const ApplicationDescriptor& descriptor) {
   FocusGainFunc();
   BuildKeyMap();
@@ -54,6 +54,7 @@ bool RunGame(HGE* hge, const ApplicationDescriptor& descriptor) {
   if (!application) return false;
   const bool started = application->Init();
   if (started) hge->System_Start();
+  else hge->System_Log("The game could not start; see the lines above");
   application->Shutdown();
   return started;
 }

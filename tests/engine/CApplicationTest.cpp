@@ -6,6 +6,8 @@
 #include "engine/Services.h"
 #include "tests/support/FakeHGE.h"
 
+#include "tests/engine/ResourceScript.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -65,6 +67,7 @@ TEST(CApplication, ShutdownClosesTheManagerBeforeSavingSettings) {
 
 TEST(CApplication, InitTakesTheManagerAndRoutesTypedCharacters) {
   FakeHGE hge;
+  ResourceScript::ServeSource(hge, "");
   CApplication app(&hge);
   EXPECT_TRUE(app.Init());
   EXPECT_NE(hge.charFunc, nullptr);

@@ -5,6 +5,8 @@
 #include "engine/ShellCallbacks.h"
 #include "tests/support/FakeHGE.h"
 
+#include "tests/engine/ResourceScript.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@ std::wstring TestLevel() { return KW::CGameProperties::GetInstance()->GetString(
 
 TEST(EntryPoint, SetsTheEngineUpInOrderRunsAndEndsWhenNoScreenIsLeft) {
   FakeHGE hge;
+  ResourceScript::ServeSource(hge, "");
   EXPECT_EQ(Start({"tarnovia"}), 0);
   EXPECT_EQ(StateOrder(hge), (std::vector<std::string>{
                                  "func 1", "string 7=Tarnovia", "bool 11=1", "func 3", "func 2", "bool 18=1",
@@ -91,10 +94,21 @@ TEST(EntryPoint, TheTextAfterTheProgramNameIsTheLevelToPlay) {
                         Case{{"tarnovia", "/crx", "a.as", "b.bs"}, L"/crx a.as b.bs"},
                         Case{{"tarnovia", "niveau-\xC3\xA9t\xC3\xA9"}, L"niveau-\u00E9t\u00E9"}}) {
     FakeHGE hge;
+    ResourceScript::ServeSource(hge, "");
     EXPECT_EQ(Start(c.argv), 0);
     EXPECT_EQ(TestLevel(), c.level);
     EXPECT_EQ(hge.startCalls, 1);
   }
+}
+
+TEST(EntryPoint, AGameWithoutItsResourceDescriptionEndsWithAnErrorBeforeItsLoop) {
+  FakeHGE hge;
+  ResourceScript::ServeSource(hge, "r.NoSuchMethod();");
+  EXPECT_EQ(Start({"tarnovia"}), 1);
+  EXPECT_EQ(hge.startCalls, 0);
+  EXPECT_TRUE(hge.HasLog("No matching symbol 'NoSuchMethod'"));
+  EXPECT_TRUE(hge.HasLog("The game could not start"));
+  EXPECT_EQ(hge.shutdownCalls, 1);
 }
 
 TEST(EntryPoint, ToolModeOpensNoWindowAndReportsFailure) {

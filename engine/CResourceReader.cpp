@@ -308,7 +308,7 @@ void CResourceReader::CreateModule(const std::string& name) {
   moduleName = Own(name);
   animationData = nullptr;
   ClearObjects();
-  if (store) store->OpenModule(name);
+  if (store) store->OpenModule(moduleName);
 }
 
 void CResourceReader::CreateAnimationData(const std::string& name) {

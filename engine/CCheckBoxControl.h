@@ -16,10 +16,10 @@ public:
 
   // Stores a new value with its look and check-changed; the same value does nothing.
   void SetChecked(bool value);
-  bool IsChecked() const { return checked; }
+  virtual bool IsChecked() const { return checked; }
   // The screen's own steps of SetChecked: store only, then look and listeners when it says so.
-  void StoreChecked(bool value) { checked = value; }
-  void OnCheckChanged() { OnCheckChanged(ControlHolder(this)); }
+  virtual void StoreChecked(bool value) { checked = value; }
+  virtual void OnCheckChanged() { OnCheckChanged(ControlHolder(this)); }
 
   ControlEvent checkChangedEvent;
 

@@ -222,11 +222,10 @@ bool CScreenAbstract::DispatchKeys(int phaseMask) {
       }
       return false;
     }
-    reShow = (binding.flags & KEY_RESHOW) != 0;
     if (phaseMask & KEY_IDLE) {
-      command = result = binding.command;
-      hideFlag = (binding.flags & KEY_LEAVE_HIDE) != 0;
+      ChooseCommand(binding.command, binding.flags);
     } else {
+      reShow = (binding.flags & KEY_RESHOW) != 0;
       result = binding.command;
     }
     return true;
@@ -234,14 +233,18 @@ bool CScreenAbstract::DispatchKeys(int phaseMask) {
   return false;
 }
 
+void CScreenAbstract::ChooseCommand(const std::string& chosen, int flags) {
+  reShow = (flags & KEY_RESHOW) != 0;
+  command = result = chosen;
+  hideFlag = (flags & KEY_LEAVE_HIDE) != 0;
+}
+
 void CScreenAbstract::OnKeyConfirmFinished(THolder<IScreen> confirm) {
   THolder<IScreen> self(this);
   if (confirm && confirm->GetResult() == "yes" && pendingConfirm >= 0 &&
       pendingConfirm < static_cast<int>(keys.size())) {
     const CKeyBinding& binding = keys[static_cast<std::size_t>(pendingConfirm)];
-    reShow = (binding.flags & KEY_RESHOW) != 0;
-    command = result = binding.command;
-    hideFlag = (binding.flags & KEY_LEAVE_HIDE) != 0;
+    ChooseCommand(binding.command, binding.flags);
     closeRequest = true;
   }
   pendingConfirm = -1;

@@ -85,6 +85,11 @@ protected:
   // The first live binding whose key was pressed acts; true when it ends the phase.
   bool DispatchKeys(int phaseMask);
   const std::vector<CKeyBinding>& GetKeys() const { return keys; }
+  // A command chosen in the idle phase: command and result, and the re-show and hide flags from its flags.
+  void ChooseCommand(const std::string& chosen, int flags);
+  // Command and result without touching the flags.
+  void SetCommand(const std::string& chosen) { command = result = chosen; }
+  bool GetHideFlag() const { return hideFlag; }
   const std::vector<THolder<CBaseControl>>& GetControls() const { return controls; }
 
 private:

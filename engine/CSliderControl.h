@@ -10,7 +10,7 @@ public:
   ~CSliderControl() override;
 
   void Load(const std::string& name, THolder<IScreen> screen) override;
-  bool Process(const float& dt) override;
+  bool Process(float& dt) override;
   void OnMouseDown(ControlHolder control, const TPoint<int>& point, int buttons) override;
   void OnVisibleChanged(ControlHolder control) override;
   void OnEnabledChanged(ControlHolder control) override;
@@ -20,12 +20,12 @@ public:
   // The screen's set-up after OnLoaded: bounds in ascending order (never equal), axis, then the value.
   void Configure(int value, int minimum, int maximum, bool horizontal);
   // Stores bounds that the caller has already ordered (minimum below maximum).
-  void StoreRange(int low, int high) {
+  virtual void StoreRange(int low, int high) {
     minimum = low;
     maximum = high;
   }
-  void StoreHorizontal(bool isHorizontal) { horizontal = isHorizontal; }
-  void SetValue(int value, bool redraw);
+  virtual void StoreHorizontal(bool isHorizontal) { horizontal = isHorizontal; }
+  virtual void SetValue(int value, bool redraw);
   int GetValue() const { return value; }
   int GetMinimum() const { return minimum; }
   int GetMaximum() const { return maximum; }

@@ -31,7 +31,7 @@ protected:
     int i = 0;
     for (const Frame& f : frames) {
       fake::SetMouse(hge, f.x, f.y, f.left);
-      button->Process(f.dt);
+      fake::Step(*button, f.dt);
       EXPECT_EQ(recorder.Take(), f.events) << "frame " << i;
       if (f.look) {
         EXPECT_EQ(look->LastPlayed(), f.look) << "frame " << i;
@@ -94,15 +94,15 @@ TEST_F(ControlMachine, EdgePixelsAreInsideAndOnePixelBeyondIsNot) {
 
 TEST_F(ControlMachine, RightOrMiddleButtonAloneNeverPresses) {
   fake::SetMouse(hge, 20, 20);
-  button->Process(20);
+  fake::Step(*button, 20);
   recorder.Take();
   hge.SetKeyState(HGEK_RBUTTON, true);
   hge.SetKeyState(HGEK_MBUTTON, true);
-  button->Process(20);
+  fake::Step(*button, 20);
   EXPECT_EQ(recorder.Take(), "");
   hge.SetKeyState(HGEK_MBUTTON, false);
   hge.SetKeyState(HGEK_LBUTTON, true);
-  button->Process(20);
+  fake::Step(*button, 20);
   EXPECT_EQ(recorder.Take(), "down(20,20,3)");
 }
 
@@ -146,7 +146,7 @@ TEST_F(ControlMachine, AButtonWithoutItsLayoutElementIsNeverUnderTheCursor) {
   EXPECT_EQ(orphan->GetText(), nullptr);
   for (bool left : {false, true, false, true, false}) {
     fake::SetMouse(hge, 0, 0, left);
-    orphan->Process(20);
+    fake::Step(*orphan, 20);
   }
   EXPECT_EQ(orphanEvents.Take(), "");
 }

@@ -37,7 +37,7 @@ protected:
   }
   void Key(int key) {
     hge.SetKey(key);
-    edit->Process(20);
+    fake::Step(*edit, 20);
     hge.SetKey(0);
   }
   std::wstring Shown() { return *look->Text("_text"); }
@@ -152,7 +152,7 @@ TEST_F(Edit, APressElsewhereTakesTheFocusAndAClickGivesItBackAtTheStart) {
 TEST_F(Edit, KeepFocusIgnoresPressesElsewhereButDisablingStillTakesIt) {
   edit->keepFocus = true;
   fake::SetMouse(hge, 500, 500, true);
-  edit->Process(20);
+  fake::Step(*edit, 20);
   EXPECT_TRUE(edit->IsFocused());
   edit->SetEnabled(false);
   EXPECT_FALSE(edit->IsFocused());

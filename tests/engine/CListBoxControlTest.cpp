@@ -35,7 +35,7 @@ protected:
     screen->UpdateBounds();
     for (bool left : {false, true, false}) {
       fake::SetMouse(hge, x, y, left);
-      list->Process(20);
+      fake::Step(*list, 20);
     }
   }
   std::wstring LineText(int j) { return *lines[j]->Text("_text"); }
@@ -144,7 +144,7 @@ TEST_F(ListBox, AListWithoutLinesNeverDividesByZero) {
   EXPECT_EQ(empty->GetSelected(), 1);
   for (bool left : {false, true, false}) {
     fake::SetMouse(hge, 50, 50, left);
-    empty->Process(20);
+    fake::Step(*empty, 20);
   }
   empty->RemoveItem(1);
   EXPECT_EQ(empty->GetSelected(), 0);

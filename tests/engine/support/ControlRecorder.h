@@ -23,6 +23,9 @@ inline void SetMouse(FakeHGE& hge, int x, int y, bool left = false, bool right =
   hge.SetKeyState(HGEK_RBUTTON, right);
 }
 
+// One frame of a control on its own.
+inline bool Step(CBaseControl& control, float dt) { return control.Process(dt); }
+
 // Counts the firings of a one-argument control event.
 class Counter {
 public:

@@ -177,7 +177,13 @@ public:
   void SetScene(const THolder<KW::IScene>&) override {}
   void SetDrawablesVisible(bool v) override { drawablesShown = v; }
   void PauseSounds() override {}
-  bool Update(const float&) override { return true; }
+  // The clock runs to the end of the part played, which then counts as finished.
+  bool Update(const float& dt) override {
+    if (finished) return true;
+    time += dt;
+    if (time >= end) finished = true;
+    return true;
+  }
 };
 
 // A named drawable child: a container of one animation, or a text.

@@ -25,7 +25,7 @@ void CBaseControl::Load(const std::string& controlName, THolder<IScreen>) {
 
 void CBaseControl::Unload() { OnUnload(ControlHolder(this)); }
 
-bool CBaseControl::Process(float& dt) { return visible ? Update(dt) : true; }
+bool CBaseControl::Process(const float& dt) { return visible ? Update(dt) : true; }
 
 void CBaseControl::OnLoaded(ControlHolder control, THolder<IScreen> screen) {
   EnterOut(0.f);

@@ -45,7 +45,7 @@ public:
   virtual void OnUnload(ControlHolder control);
   virtual void Load(const std::string& name, THolder<IScreen> screen);
   virtual void Unload();
-  virtual bool Process(float& dt);
+  virtual bool Process(const float& dt);
   virtual void OnLoaded(ControlHolder control, THolder<IScreen> screen);
   virtual void OnMouseOver(ControlHolder control);
   virtual void OnMouseLeave(ControlHolder control);

@@ -60,7 +60,7 @@ void CEditControl::ShowCaret(bool show) {
   if (caretUsable) caret->SetDrawablesVisible(show);
 }
 
-bool CEditControl::Process(float& dt) {
+bool CEditControl::Process(const float& dt) {
   if (!visible) return true;
   if (!keepFocus && !hover && focused && (GetMouseButtons() & MouseLeft)) {
     focused = false;

@@ -12,7 +12,7 @@ public:
 
   void OnUnload(ControlHolder control) override;
   void Load(const std::string& name, THolder<IScreen> screen) override;
-  bool Process(float& dt) override;
+  bool Process(const float& dt) override;
   void OnMouseOver(ControlHolder control) override;
   void OnMouseLeave(ControlHolder control) override;
   void OnMouseDown(ControlHolder control, const TPoint<int>& point, int buttons) override;

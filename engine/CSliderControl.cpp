@@ -58,7 +58,7 @@ void CSliderControl::MeasureTrack() {
   travel = trackEnd - trackStart;
 }
 
-bool CSliderControl::Process(float& dt) {
+bool CSliderControl::Process(const float& dt) {
   if (!visible) return true;
   DragStep();
   if (!initialised) {

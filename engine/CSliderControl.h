@@ -10,7 +10,7 @@ public:
   ~CSliderControl() override;
 
   void Load(const std::string& name, THolder<IScreen> screen) override;
-  bool Process(float& dt) override;
+  bool Process(const float& dt) override;
   void OnMouseDown(ControlHolder control, const TPoint<int>& point, int buttons) override;
   void OnVisibleChanged(ControlHolder control) override;
   void OnEnabledChanged(ControlHolder control) override;

@@ -70,7 +70,7 @@ threelines = '<g stroke="#ff6f00" stroke-width="2" fill="#ffffff"><rect x="4" y=
 glow = '<circle cx="32" cy="32" r="28" fill="#fff8e1" fill-opacity="0.6"/><polygon points="%s" fill="#ffffff"/>' % poly(4, 30, 32, 32, -90, 0.2)
 row3 = [magic, select, puff, hexb, oneline, xlines, threelines, glow]
 for i, b in enumerate(row3): chips.append(tile(i, 3, b))
-open("board_chips.svg", "w").write('<svg xmlns="http://www.w3.org/2000/svg" width="512" height="256" viewBox="0 0 512 256">\n<!-- The board\'s chips, 64 x 64 tiles: colours 1-16 (each its own shape), negative, letter, segmental halves, artefact, selection, explosion, bonus overlays. -->\n' + "\n".join(chips) + "\n</svg>\n")
+open("board_chips.svg", "w").write('<!-- The board\'s chips, 64 x 64 tiles: colours 1-16 (each its own shape), negative, letter, segmental halves, artefact, selection, explosion, bonus overlays. -->\n<svg xmlns="http://www.w3.org/2000/svg" width="512" height="256" viewBox="0 0 512 256">\n' + "\n".join(chips) + "\n</svg>\n")
 
 # Cells: hexagons point-up 48.5 wide, 56 high (inside a 64 tile).
 def hexcell(fill, stroke, extra=""):
@@ -97,4 +97,4 @@ shards = '<g fill="#e1f5fe" stroke="#81d4fa" stroke-width="1">' + "".join('<poly
 blaze = '<polygon points="%s" fill="#ff5722" fill-opacity="0.85"/><polygon points="%s" fill="#ffeb3b"/>' % (poly(10, 29, 32, 32, -90, 0.55), poly(10, 16, 32, 32, -72, 0.5))
 cells = [marble, gold, silver, stone, pocket, emitter, snowflake, dirt, freeze(1), freeze(2), freeze(3), chain, chain_lr, links, fire, smoke, steam, shards, blaze]
 body = "\n".join(tile(i % 8, i // 8, b) for i, b in enumerate(cells))
-open("board_cells.svg", "w").write('<svg xmlns="http://www.w3.org/2000/svg" width="512" height="192" viewBox="0 0 512 192">\n<!-- The board\'s cells and decorations, 64 x 64 tiles: substrates, pocket, gate, snowflake, dirt; ice 1-3, chains, chain links, fire, smoke; steam, ice shards, blaze. -->\n' + body + "\n</svg>\n")
+open("board_cells.svg", "w").write('<!-- The board\'s cells and decorations, 64 x 64 tiles: substrates, pocket, gate, snowflake, dirt; ice 1-3, chains, chain links, fire, smoke; steam, ice shards, blaze. -->\n<svg xmlns="http://www.w3.org/2000/svg" width="512" height="192" viewBox="0 0 512 192">\n' + body + "\n</svg>\n")

@@ -1,9 +1,10 @@
 // The runtime child of a clipping description.
 #include "engine/CClippingObjectData.h"
 
+#include "engine/CClipping.h"
+
 namespace KW::HGENS {
 
-// The runtime clipping class joins the engine layer with the scene; until then this description makes no child.
-TSmartIPtr<IObjectAnimation, IID_IObjectAnimation> CClippingObjectData::CreateObject() { return {}; }
+TSmartIPtr<IObjectAnimation, IID_IObjectAnimation> CClippingObjectData::CreateObject() { return MakeChild<CClipping>(); }
 
 } // namespace KW::HGENS

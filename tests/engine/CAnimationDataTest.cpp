@@ -2,6 +2,7 @@
 #include "engine/CAnimationData.h"
 
 #include "core/IScene.h"
+#include "engine/CClipping.h"
 #include "engine/CClippingObjectData.h"
 #include "engine/CNamedPart.h"
 #include "engine/CParticleObjectData.h"
@@ -37,6 +38,18 @@ TEST(CAnimationData, ObjectDataByIndexWithinTheCount) {
   ASSERT_TRUE(animation);
   EXPECT_STREQ(animation->GetName(), "a");
   EXPECT_EQ(animation->GetAnimationData(), THolder<IAnimationData>(data.Get()));
+}
+
+TEST(CAnimationData, AClippingDescriptionMakesOneClippingChildOnTheSameKeys) {
+  THolder<CAnimationData> data = MakeHolder<CAnimationData>("clip");
+  THolder<CClippingObjectData> clip = MakeHolder<CClippingObjectData>();
+  data->AddObjectData(THolder<IObjectData>(clip.Get()));
+  const CAnimationHandle animation = data->CreateAnimation();
+  ASSERT_EQ(animation->GetDrawableCount(), 1);
+  const TSmartIPtr<IDrawable, IID_IDrawable> child = animation->GetDrawable(0);
+  auto* clipping = dynamic_cast<CClipping*>(child.Get());
+  ASSERT_NE(clipping, nullptr);
+  EXPECT_EQ(clipping->GetObjectData(), THolder<IObjectData>(clip.Get()));
 }
 
 TEST(CAnimationData, KeyListsAreSharedNotCopied) {

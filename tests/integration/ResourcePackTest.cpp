@@ -1,0 +1,49 @@
+// The built pack end to end on the real engine: the byte code, the fonts, the logo texture and the text table.
+#include "tests/integration/SdlTestEngine.h"
+
+#include "engine/CFont.h"
+#include "engine/CResource.h"
+#include "engine/CResourceCache.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace KW;
+using namespace KW::HGENS;
+
+class ResourcePackTest : public SdlTestEngine {};
+
+TEST_F(ResourcePackTest, StartUpLoadsThePackFromItsByteCode) {
+  const std::string game = std::getenv("TARNOVIA_GAME_DIR");
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(engine->Resource_AttachPack((game + "/resource.dat").c_str()));
+  THolder<CResource> store = CResource::GetInstance();
+  ASSERT_TRUE(store->LoadResources());
+  // Loaded from "Animation\effects.bs": nothing was compiled, so nothing was saved beside the game.
+  EXPECT_FALSE(std::filesystem::exists(game + "/Animation/effects.bs"));
+
+  const THolder<IAnimationData> logo = store->GetAnimationData("common.logo");
+  ASSERT_TRUE(logo);
+  EXPECT_TRUE(logo->FindNamedPart("all"));
+  EXPECT_EQ(logo->GetObjectDataCount(), 2);
+
+  for (const char* name : {"normal", "dark"}) {
+    const THolder<IFont> font = store->GetFont(name);
+    ASSERT_TRUE(font) << name;
+    const tagChar* glyph = static_cast<CFont*>(font.Get())->GetGlyph(L'A');
+    ASSERT_NE(glyph, nullptr) << name;
+    EXPECT_NE(glyph->sprite->GetTexture(), 0u) << name;
+    EXPECT_GT(font->GetWidth(L"Tarnovia"), 40.f) << name;
+  }
+
+  const THolder<IImage> image = store->GetSprite("logo");
+  ASSERT_TRUE(image);
+  EXPECT_FLOAT_EQ(image->GetWidth(), 256.f);
+  EXPECT_NE(image->GetSprite()->GetTexture(), 0u);
+  EXPECT_STREQ(store->GetText("game_title"), L"Tarnovia");
+  EXPECT_FLOAT_EQ(CResourceCache::GetInstance()->GetProgress(), 1.f);
+  store->Unload();
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "engine/CButtonControl.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeScreen.h"
+#include "tests/engine/support/TestTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -161,10 +162,12 @@ TEST_F(ControlMachine, ThePlainBaseStartsOutsideWithALeave) {
   EXPECT_EQ(events.Take(), "leave");
 }
 
-TEST_F(ControlMachine, ACaptionKeyMissingFromTheTextTableGivesAnEmptyCaption) {
+TEST_F(ControlMachine, TheCaptionComesFromTheTextTableAndAMissingKeyGivesAnEmptyOne) {
+  fake::TestTexts texts({{"item_ok", L"OK"}});
+  fake::AddControlLook(*screen->root, "ok", KW::CRect{0, 40, 40, 60});
+  EXPECT_STREQ(screen->CreateButton("ok")->GetText(), L"OK");
   look->SetChildText("_text", L"placeholder");
-  auto again = screen->CreateButton("play");
-  EXPECT_STREQ(again->GetText(), L"");
+  EXPECT_STREQ(screen->CreateButton("play")->GetText(), L"");
 }
 
 TEST_F(ControlMachine, AButtonFindsItsElementInTheLayoutFrameToo) {

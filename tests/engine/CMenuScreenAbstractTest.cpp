@@ -8,6 +8,7 @@
 #include "engine/StockScreens.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeLayout.h"
+#include "tests/engine/support/TestTexts.h"
 #include "tests/support/AnimationTestData.h"
 
 #include <functional>
@@ -129,6 +130,19 @@ TEST_F(Menus, TheConfirmScreenAnswersWithTheButtonClickedAfterItsHide) {
   }
 }
 
+TEST_F(Menus, TheQuestionShowsThePhrasesTheTextTableHasAndHidesTheOthers) {
+  fake::TestTexts texts({{"confirm_quit_01", L"Leave the game?"}, {"confirm_quit_03", L"See you soon."}});
+  manager->CreateAndActivateScreen("confirm_screen", "main_menu.confirm_screen", THolder<KW::IScene>(scene.Get()),
+                                   "confirm_quit");
+  auto* root = static_cast<fake::Animation*>(manager->GetTopScreen()->GetRoot().Get());
+  EXPECT_EQ(*root->Text("_phrase_1"), L"Leave the game?");
+  EXPECT_EQ(*root->Text("_phrase_3"), L"See you soon.");
+  std::vector<bool> shown;
+  for (auto& child : root->children)
+    if (child->name.rfind("_phrase_", 0) == 0) shown.push_back(child->visible);
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(Menus, AConfirmScreenWithoutItsLayoutAnswersNoAndSaysSo) {
   Open("confirm_screen", "main_menu.no_such_layout");
   Frames(2);
@@ -229,12 +243,17 @@ TEST_F(ChangePlayer, RemovingAsksFirstAndOnlyYesRemoves) {
 }
 
 TEST_F(ChangePlayer, OkLeavesWithTheSelectedNameAndHoveringSetsTheHint) {
+  fake::TestTexts texts({{"hint_ok", L"Play"}});
+  screen = Open("change_player_screen", "main_menu.changeplayer_screen");
+  page = static_cast<CChangePlayerMenuScreen*>(screen.Get());
+  Frames(3);
   page->GetListBox()->AddItem(L"Ann");
   page->GetListBox()->AddItem(L"Bob");
   page->GetListBox()->SetSelected(1);
   auto root = screen->GetRoot();
   fake::SetMouse(hge, 400, 460);
   Frames(1);
+  EXPECT_STREQ(root->GetChildText("_hint"), L"Play");
   fake::SetMouse(hge, 0, 0);
   Frames(1);
   EXPECT_STREQ(root->GetChildText("_hint"), L" ");

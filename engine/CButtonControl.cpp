@@ -15,7 +15,10 @@ void CButtonControl::Load(const std::string& controlName, THolder<IScreen> scree
   CBaseControl::Load(controlName, screen);
   if (!screen) return;
   AnimationHandle root = screen->GetRoot();
-  if (!root || BindDrawable(root)) return;
+  if (!root) return;
+  // The layout has just been placed: bring its elements there, so that what the control measures now holds.
+  root->Refresh();
+  if (BindDrawable(root)) return;
   AnimationHandle frame = FirstChildElement(root);
   if (frame) BindDrawable(frame);
 }

@@ -13,7 +13,7 @@ public:
   void SetPoints(const T& endValue, const T& startValue) {
     start = startValue;
     end = endValue;
-    slope = duration > 0.f ? (end - start) * (1.f / duration) : T{};
+    slope = duration > 0.f ? (end - start) / duration : T{};
   }
   // Not limited to the duration: the curve stops its own time there.
   void Calc(T& value, const float& t) override {

@@ -120,7 +120,7 @@ TEST(PathStrategies, ExamplesThroughACurveSnapToPixels) {
   TPoint<float> top;
   parabola->Calc(top, 500.f);
   EXPECT_NEAR(top.x, 50.f, 1e-4);
-  EXPECT_NEAR(top.y, -50.f, 1e-4); // a hair above -50 in float, which the snapping would truncate to -49
+  EXPECT_NEAR(top.y, -50.f, 1e-4); // through a curve the snapping makes it -49: (-50 + 0.5) truncated toward zero
   auto circle = Make<DoCircleCalcStrategy>();
   circle->SetCentre({400, 300});
   circle->SetRadius(100);
@@ -219,4 +219,13 @@ TEST(PathStrategies, LineOverTimeAndZeroDuration) {
   fade.Calc(f, 0.f);
   EXPECT_EQ(f, 0.f);
   EXPECT_FALSE(std::isnan(f));
+
+  // The slope is the quotient (end - start) / duration, not a product with the reciprocal: the two differ in
+  // the last bit, which decides a truncated value (a volume of 49 or 50 halfway through this fade).
+  DoLineCalcStrategy<float> out;
+  out.SetDuration(3000.f);
+  out.SetPoints(0.f, 100.f);
+  out.Calc(f, 1500.f);
+  EXPECT_EQ(f, (0.f - 100.f) / 3000.f * 1500.f + 100.f);
+  EXPECT_LT(f, 50.f);
 }

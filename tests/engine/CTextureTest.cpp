@@ -54,6 +54,22 @@ TEST(CTexture, Jpeg2000TakesItsAlphaFromTheMaskRowForRow) {
   EXPECT_EQ(hge.OutstandingLoads(), 0);
 }
 
+TEST(CTexture, GreyPicturesAndMasksOfAnotherSizeLineUpAtTheBottomLeft) {
+  FakeHGE hge;
+  hge.AddFile("Texture\\4.jp2", TestImages::EncodeJp2(3, 3, 1, [](int x, int y) { return std::uint32_t(x * 10 + y); }));
+  // A 2x2 mask covers the two bottom rows and the two left columns; the rest keeps the decoded (opaque) alpha.
+  hge.AddFile("Texture\\m_4.gif", TestImages::EncodeGreyGif(2, 2, [](int x, int y) { return 1 + x + 2 * y; }));
+  CTexture tex("four", "Texture\\4");
+  ASSERT_TRUE(tex.Load());
+  const auto& px = hge.FindTexture(tex.GetHandle())->pixels;
+  auto grey = [](int v) { return std::uint32_t(v) * 0x010101u; };
+  EXPECT_EQ(px[0], 0xFF000000u | grey(0));           // top row: not covered
+  EXPECT_EQ(px[3 + 0], (1u << 24) | grey(1));        // mask row 0 on picture row 1
+  EXPECT_EQ(px[3 + 1], (2u << 24) | grey(11));
+  EXPECT_EQ(px[6 + 1], (4u << 24) | grey(12));       // mask row 1 on picture row 2
+  EXPECT_EQ(px[6 + 2], 0xFF000000u | grey(22));      // right column: not covered
+}
+
 TEST(CTexture, WithoutAUsableMaskTheDecodedAlphaStays) {
   auto translucent = [](int x, int y) { return (Picture(x, y) & 0xFFFFFF) | 0x80000000u; };
   for (const std::string& mask : {std::string(), std::string("GIF89a not really")}) {

@@ -31,13 +31,6 @@ void Chip(CResourceReader@ r, const string &in name, int sprite) {
   r.AddOpaque(0, HOLD, 1);
 }
 
-// A still picture with one part "all" (substrates, overlays that the code only places).
-void Still(CResourceReader@ r, const string &in name, int sprite, int layer) {
-  r.CreateAnimationData(name);
-  r.AddNamedPart("all", 0, 1000, 1);
-  BoardChild(r, "_picture", sprite, layer, 1001);
-}
-
 // A picture whose "all" loops with a gentle pulse of its size.
 void Pulse(CResourceReader@ r, const string &in name, int sprite, int layer, int period, int peak) {
   r.CreateAnimationData(name);
@@ -59,42 +52,59 @@ void Burst(CResourceReader@ r, const string &in name, int sprite, int duration, 
   r.AddOpaque(0, HOLD, 1);
 }
 
-// Names by index (the script has no arrays).
-string HalfName(int i) {
-  if (i == 0) return "hor_1";
-  if (i == 1) return "hor_2";
-  if (i == 2) return "diagonal_1";
-  if (i == 3) return "diagonal_2";
-  if (i == 4) return "universal_1";
-  return "universal_2";
+// A substrate: "all" is the glint, the cell dims for a moment and comes back.
+void Ground(CResourceReader@ r, const string &in name, int sprite) {
+  r.CreateAnimationData(name);
+  r.AddNamedPart("all", 0, 600, 1);
+  BoardChild(r, "_ground", sprite, 1, 601);
+  r.AddColor(255, 255, 255, 255, LINEAR, 300);
+  r.AddColor(255, 200, 200, 200, LINEAR, 300);
+  r.AddColor(255, 255, 255, 255, HOLD, 1);
 }
 
-string GroundName(int i) {
-  if (i == 0) return "marble";
-  if (i == 1) return "gold";
-  if (i == 2) return "silver";
-  return "stone";
+// A chain: "_chain_2" is the whole chain, "_chain_1" the cracked one, reddened.
+void Chain(CResourceReader@ r, const string &in name, int sprite) {
+  r.CreateAnimationData(name);
+  r.AddNamedPart("_chain_2", 0, 300, 1);
+  r.AddNamedPart("_chain_1", 300, 600, 1);
+  BoardChild(r, "_chain", sprite, 13, 601);
+  r.AddColor(255, 255, 255, 255, HOLD, 300);
+  r.AddColor(255, 255, 170, 150, HOLD, 301);
 }
 
-string BonusName(int i) {
-  if (i == 0) return "hex";
-  if (i == 1) return "one_line";
-  if (i == 2) return "x_line";
-  return "three_line";
-}
-
+// Names are spelt out: the description script builds no strings.
 void Fill_board(CResourceReader@ r) {
   int chip = TEX_board_chips;
   int cell = TEX_board_cells;
 
   r.CreateModule("block");
-  for (int i = 1; i <= 16; i++) Chip(r, "block_" + i, BoardSprite(r, "chip_" + i, chip, i - 1));
+  Chip(r, "block_1", BoardSprite(r, "chip_1", chip, 0));
+  Chip(r, "block_2", BoardSprite(r, "chip_2", chip, 1));
+  Chip(r, "block_3", BoardSprite(r, "chip_3", chip, 2));
+  Chip(r, "block_4", BoardSprite(r, "chip_4", chip, 3));
+  Chip(r, "block_5", BoardSprite(r, "chip_5", chip, 4));
+  Chip(r, "block_6", BoardSprite(r, "chip_6", chip, 5));
+  Chip(r, "block_7", BoardSprite(r, "chip_7", chip, 6));
+  Chip(r, "block_8", BoardSprite(r, "chip_8", chip, 7));
+  Chip(r, "block_9", BoardSprite(r, "chip_9", chip, 8));
+  Chip(r, "block_10", BoardSprite(r, "chip_10", chip, 9));
+  Chip(r, "block_11", BoardSprite(r, "chip_11", chip, 10));
+  Chip(r, "block_12", BoardSprite(r, "chip_12", chip, 11));
+  Chip(r, "block_13", BoardSprite(r, "chip_13", chip, 12));
+  Chip(r, "block_14", BoardSprite(r, "chip_14", chip, 13));
+  Chip(r, "block_15", BoardSprite(r, "chip_15", chip, 14));
+  Chip(r, "block_16", BoardSprite(r, "chip_16", chip, 15));
   Chip(r, "block_negative", BoardSprite(r, "chip_negative", chip, 16));
   Chip(r, "block_letter", BoardSprite(r, "chip_letter", chip, 17));
   // The letter itself is the text child "_letter", set by the chip.
   TextAt(r, "_letter", TextInfo(r, "board_letter", FONT_dark, ALIGN_CENTER | VALIGN_MIDDLE, TEXT_board_letter), 0, 0,
          11, 2001);
-  for (int i = 0; i < 6; i++) Chip(r, "block_" + HalfName(i), BoardSprite(r, "chip_" + HalfName(i), chip, 18 + i));
+  Chip(r, "block_hor_1", BoardSprite(r, "chip_hor_1", chip, 18));
+  Chip(r, "block_hor_2", BoardSprite(r, "chip_hor_2", chip, 19));
+  Chip(r, "block_diagonal_1", BoardSprite(r, "chip_diagonal_1", chip, 20));
+  Chip(r, "block_diagonal_2", BoardSprite(r, "chip_diagonal_2", chip, 21));
+  Chip(r, "block_universal_1", BoardSprite(r, "chip_universal_1", chip, 22));
+  Chip(r, "block_universal_2", BoardSprite(r, "chip_universal_2", chip, 23));
   Chip(r, "block_magic", BoardSprite(r, "chip_magic", chip, 24));
   Pulse(r, "block_select", BoardSprite(r, "chip_select", chip, 25), 9, 600, 108);
   Burst(r, "block_explode", BoardSprite(r, "chip_explode", chip, 26), 350, 60, 150);
@@ -106,15 +116,10 @@ void Fill_board(CResourceReader@ r) {
   r.AddZoom(100, 100, HOLD, 1);
 
   r.CreateModule("substrate");
-  for (int i = 0; i < 4; i++) {
-    r.CreateAnimationData("podkladka_" + GroundName(i));
-    // "all" is the glint: the cell dims for a moment and comes back.
-    r.AddNamedPart("all", 0, 600, 1);
-    BoardChild(r, "_ground", BoardSprite(r, "cell_" + GroundName(i), cell, i), 1, 601);
-    r.AddColor(255, 255, 255, 255, LINEAR, 300);
-    r.AddColor(255, 200, 200, 200, LINEAR, 300);
-    r.AddColor(255, 255, 255, 255, HOLD, 1);
-  }
+  Ground(r, "podkladka_marble", BoardSprite(r, "cell_marble", cell, 0));
+  Ground(r, "podkladka_gold", BoardSprite(r, "cell_gold", cell, 1));
+  Ground(r, "podkladka_silver", BoardSprite(r, "cell_silver", cell, 2));
+  Ground(r, "podkladka_stone", BoardSprite(r, "cell_stone", cell, 3));
   Burst(r, "dirti_field", BoardSprite(r, "cell_dirt", cell, 7), 500, 60, 120);
 
   r.CreateModule("segmental");
@@ -135,7 +140,9 @@ void Fill_board(CResourceReader@ r) {
   r.AddNamedPart("freeze_2", 300, 600, 1);
   r.AddNamedPart("freeze_3", 600, 900, 1);
   r.CreateSpriteObjectData("_ice");
-  for (int level = 0; level < 3; level++) r.AddSpriteIDResource(BoardSprite(r, "ice_" + (level + 1), cell, 8 + level), 300);
+  r.AddSpriteIDResource(BoardSprite(r, "ice_1", cell, 8), 300);
+  r.AddSpriteIDResource(BoardSprite(r, "ice_2", cell, 9), 300);
+  r.AddSpriteIDResource(BoardSprite(r, "ice_3", cell, 10), 300);
   r.AddHotspot(BOARD_TILE / 2, BOARD_TILE / 2, HOLD, 901);
   r.AddLayer(12, 901);
   Burst(r, "defreeze", BoardSprite(r, "ice_shards", cell, 17), 400, 80, 150);
@@ -144,15 +151,8 @@ void Fill_board(CResourceReader@ r) {
   Burst(r, "steam_2", steam, 600, 100, 180);
 
   r.CreateModule("chain");
-  for (int i = 0; i < 2; i++) {
-    r.CreateAnimationData(i == 0 ? "chain" : "chain_lr");
-    // "_chain_2" is the whole chain; "_chain_1" the cracked one, reddened.
-    r.AddNamedPart("_chain_2", 0, 300, 1);
-    r.AddNamedPart("_chain_1", 300, 600, 1);
-    BoardChild(r, "_chain", BoardSprite(r, "chain_" + i, cell, 11 + i), 13, 601);
-    r.AddColor(255, 255, 255, 255, HOLD, 300);
-    r.AddColor(255, 255, 170, 150, HOLD, 301);
-  }
+  Chain(r, "chain", BoardSprite(r, "chain_down", cell, 11));
+  Chain(r, "chain_lr", BoardSprite(r, "chain_across", cell, 12));
   int links = BoardSprite(r, "chain_links", cell, 13);
   Burst(r, "exp_chain_1", links, 350, 90, 130);
   Burst(r, "exp_chain_2", links, 450, 100, 170);
@@ -165,8 +165,12 @@ void Fill_board(CResourceReader@ r) {
 
   r.CreateModule("bonus");
   int glow = BoardSprite(r, "bonus_glow", chip, 31);
-  for (int i = 0; i < 4; i++) {
-    Pulse(r, BonusName(i) + "_bonus", BoardSprite(r, "bonus_" + BonusName(i), chip, 27 + i), 15, 800, 110);
-    Burst(r, "bonus_" + BonusName(i) + "_set", glow, 400, 40, 130);
-  }
+  Pulse(r, "hex_bonus", BoardSprite(r, "bonus_hex", chip, 27), 15, 800, 110);
+  Burst(r, "bonus_hex_set", glow, 400, 40, 130);
+  Pulse(r, "one_line_bonus", BoardSprite(r, "bonus_one_line", chip, 28), 15, 800, 110);
+  Burst(r, "bonus_one_line_set", glow, 400, 40, 130);
+  Pulse(r, "x_line_bonus", BoardSprite(r, "bonus_x_line", chip, 29), 15, 800, 110);
+  Burst(r, "bonus_x_line_set", glow, 400, 40, 130);
+  Pulse(r, "three_line_bonus", BoardSprite(r, "bonus_three_line", chip, 30), 15, 800, 110);
+  Burst(r, "bonus_three_line_set", glow, 400, 40, 130);
 }

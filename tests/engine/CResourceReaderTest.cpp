@@ -188,6 +188,12 @@ TEST_F(CResourceReaderTest, AScriptThatStopsOrIsMissingFails) {
   EXPECT_TRUE(hge.HasLog("Can't find the resource description Animation\\effects.as"));
 }
 
+TEST_F(CResourceReaderTest, AScriptKeepingTheReaderInAGlobalDoesNotKeepItAlive) {
+  ServeSource(hge, "@kept = r; r.AddFont(\"normal\");", "CResourceReader@ kept;");
+  ASSERT_TRUE(store->LoadResources());
+  EXPECT_EQ(store->GetFontCount(), 1); // and the sanitizer build finds no leak
+}
+
 // Everything the script put into the store, as text, to compare two loads.
 std::string Summary(CResource& store) {
   std::ostringstream out;

@@ -3,7 +3,7 @@
 
 #include "core/CAnimationObject.h"
 #include "core/IObjectAnimation.h"
-#include "core/IAnimationDataSource.h"
+#include "engine/CResource.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>
@@ -80,12 +80,7 @@ void CScene::RemoveDrawable(const DrawableHandle& drawable) { drawables.RemoveAl
 
 CAnimationHandle CScene::CreateAnimation(const std::string& name) {
   // "module.name" looks in that module; a name without a point is looked for in every module.
-  IAnimationDataSource* source = GetAnimationDataSource();
-  if (!source) return CAnimationHandle();
-  const std::size_t dot = name.find('.');
-  const THolder<IAnimationData> data = dot == std::string::npos
-                                           ? source->GetAnimationData(std::string(), name)
-                                           : source->GetAnimationData(name.substr(0, dot), name.substr(dot + 1));
+  const THolder<IAnimationData> data = CResource::GetInstance()->GetAnimationData(name);
   if (!data) return CAnimationHandle();
   CAnimationHandle animation = CAnimationObject::Create();
   animation->SetAnimationData(data);

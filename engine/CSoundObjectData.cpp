@@ -1,9 +1,10 @@
 // The runtime child of a sound object description.
 #include "engine/CSoundObjectData.h"
 
+#include "engine/CSoundObject.h"
+
 namespace KW::HGENS {
 
-// The runtime sound object class joins the engine layer with the scene; until then this description makes no child.
-TSmartIPtr<IObjectAnimation, IID_IObjectAnimation> CSoundObjectData::CreateObject() { return {}; }
+TSmartIPtr<IObjectAnimation, IID_IObjectAnimation> CSoundObjectData::CreateObject() { return MakeChild<CSoundObject>(); }
 
 } // namespace KW::HGENS

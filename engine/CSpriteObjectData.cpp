@@ -1,9 +1,10 @@
 // The runtime child of a sprite object description.
 #include "engine/CSpriteObjectData.h"
 
+#include "engine/CSpriteObject.h"
+
 namespace KW::HGENS {
 
-// The runtime sprite object class joins the engine layer with the scene; until then this description makes no child.
-TSmartIPtr<IObjectAnimation, IID_IObjectAnimation> CSpriteObjectData::CreateObject() { return {}; }
+TSmartIPtr<IObjectAnimation, IID_IObjectAnimation> CSpriteObjectData::CreateObject() { return MakeChild<CSpriteObject>(); }
 
 } // namespace KW::HGENS

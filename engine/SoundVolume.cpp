@@ -2,16 +2,14 @@
 #include "engine/SoundVolume.h"
 
 #include "core/CGameProperties.h"
-#include "engine/CSnd.h"
+#include "engine/CResource.h"
 
 #include <algorithm>
 
 namespace KW::HGENS {
 
-THolder<ISnd> LoadSound(const std::string& name) { return CSnd::Open(("Sound\\" + name + ".ogg").c_str()); }
+THolder<ISnd> LoadSound(const std::string& name) { return CResource::GetInstance()->GetSound(name); }
 
-int ClampVolume(int volume) { return std::clamp(volume, 0, 100); }
-
-int ReadVolume(const char* variable) { return ClampVolume(CGameProperties::GetInstance()->GetInt(variable)); }
+int ReadVolume(const char* variable) { return std::clamp(CGameProperties::GetInstance()->GetInt(variable), 0, 100); }
 
 } // namespace KW::HGENS

@@ -8,11 +8,9 @@
 
 namespace KW::HGENS {
 
-// The sound "Sound\<name>.ogg"; a sound without a stream when there is none.
+// The sound of that name from the resource store; a sound without a stream when there is none.
 THolder<ISnd> LoadSound(const std::string& name);
 // A volume game variable ("SoundVolume", "MusicVolume") as 0-100.
 int ReadVolume(const char* variable);
-// A volume clamped to 0-100.
-int ClampVolume(int volume);
 
 } // namespace KW::HGENS

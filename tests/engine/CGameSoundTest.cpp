@@ -135,7 +135,7 @@ TEST_F(GameSoundTest, AMissingSoundIsQueuedAndPlaysNothing) {
   for (int i = 0; i < 3; ++i) sounds.Update(16);
   EXPECT_EQ(Plays(), 0);
   sounds.Play("missing", 1); // the first entry ran out and went, so this one is queued
-  EXPECT_EQ(hge.CountSound(Kind::Load), 2);
+  EXPECT_EQ(hge.CountSound(Kind::Load, "Sound\\missing.ogg"), 2);
 }
 
 TEST_F(GameSoundTest, TheInstanceLivesUntilReleased) {

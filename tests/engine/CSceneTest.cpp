@@ -2,8 +2,7 @@
 #include "engine/CScene.h"
 
 #include "core/CAnimationObject.h"
-#include "core/IAnimationDataSource.h"
-#include "core/IObjectData.h"
+#include "tests/engine/SceneScript.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>
@@ -211,43 +210,27 @@ TEST(CScene, TheFrameRateLineComesOnlyAfterMoreThanFiveSeconds) {
   scene->Clear();
 }
 
-// A description source that records what it was asked for and knows one animation without children.
-class TestSource : public KW::IAnimationDataSource, public KW::IAnimationData {
-public:
-  THolder<KW::IAnimationData> GetAnimationData(const std::string& module, const std::string& name) override {
-    asked.push_back(module + "|" + name);
-    return name == "known" ? THolder<KW::IAnimationData>(this) : THolder<KW::IAnimationData>();
-  }
-  CAnimationHandle CreateAnimation() override { return {}; }
-  const char* GetName() override { return "known"; }
-  THolder<KW::INamedPart> FindNamedPart(const char*) override { return {}; }
-  THolder<KW::IObjectData> GetObjectData(int) override { return {}; }
-  int GetObjectDataCount() override { return 0; }
-  std::vector<std::string> asked;
-};
-
 TEST(CScene, CreatesAnimationsByModuleAndNameIntoItself) {
   FakeHGE hge;
-  THolder<TestSource> source(new TestSource);
-  KW::SetAnimationDataSource(source.Get());
-  {
-    const THolder<IScene> scene = KW::HGENS::CreateScene();
-    auto* impl = static_cast<KW::HGENS::CScene*>(scene.Get());
-    EXPECT_FALSE(scene->CreateAnimation("main_menu.missing"));
-    EXPECT_FALSE(scene->CreateAnimation("missing", 1.f, 2.f, "all", 1, 0.f));
-    EXPECT_EQ(impl->GetAnimationCount(), 0);
-    const CAnimationHandle a = scene->CreateAnimation("main_menu.known");
-    ASSERT_TRUE(a);
-    EXPECT_EQ(impl->GetAnimationCount(), 1);
-    EXPECT_EQ(a->GetScene(), scene);
-    EXPECT_STREQ(a->GetName(), "known");
-    const CAnimationHandle b = scene->CreateAnimation(".known", {30.f, 40.f}, "all", 1, 0.f);
-    ASSERT_TRUE(b);
-    EXPECT_EQ(b->GetPosition().x, 30.f);
-    EXPECT_EQ(source->asked, (Names{"main_menu|missing", "|missing", "main_menu|known", "|known"}));
-    scene->Clear();
-  }
-  KW::SetAnimationDataSource(nullptr);
+  SceneScript::Stage stage(hge, "r.CreateModule(\"main_menu\"); r.CreateAnimationData(\"known\");"
+                                "r.AddNamedPart(\"all\", 0, 100, 1);");
+  ASSERT_TRUE(stage.loaded);
+  auto* impl = static_cast<KW::HGENS::CScene*>(stage.scene.Get());
+  EXPECT_FALSE(stage.scene->CreateAnimation("main_menu.missing"));
+  EXPECT_FALSE(stage.scene->CreateAnimation("missing", 1.f, 2.f, "all", 1, 0.f));
+  EXPECT_TRUE(hge.HasLog("AnimatioData \"missing\" not found"));
+  EXPECT_EQ(impl->GetAnimationCount(), 0);
+  const CAnimationHandle a = stage.scene->CreateAnimation("main_menu.known");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(impl->GetAnimationCount(), 1);
+  EXPECT_EQ(a->GetScene(), stage.scene);
+  EXPECT_TRUE(a->IsFinished()); // not played
+  const CAnimationHandle b = stage.scene->CreateAnimation("known", {30.f, 40.f}, "all", 1, 0.f);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->GetPosition().x, 30.f);
+  EXPECT_FALSE(b->IsFinished());
+  for (int i = 0; i < 10; ++i) stage.Step(20.f);
+  EXPECT_EQ(impl->GetAnimationCount(), 1); // played with remove-when-finished: gone once it ended
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <cstdio>
 #include <sstream>
@@ -22,84 +24,90 @@ const DecorationLetter kDecorations[] = {{'i', DECOR_ICE},          {'f', DECOR_
                                          {'s', DECOR_SIDE_CHAIN_1}, {'S', DECOR_SIDE_CHAIN_2}};
 const char* const kBlockNames[] = {"pocket", "gate"};
 
-struct Failure {
-  std::string message;
-};
+// The first error of a compilation, with the values that it reads on the way.
+class CSourceParser {
+public:
+  const std::string& Error() const { return error; }
 
-[[noreturn]] void Fail(const std::string& message) { throw Failure{message}; }
-
-int ParseInt(const std::string& token, int low = -32768, int high = 32767) {
-  std::size_t used = 0;
-  long v = 0;
-  try {
-    v = std::stol(token, &used, 10);
-  } catch (...) {
-    Fail("not a number: '" + token + "'");
+  bool Fail(const std::string& message) {
+    if (error.empty()) error = message;
+    return false;
   }
-  if (used != token.size()) Fail("not a number: '" + token + "'");
-  if (v < low || v > high) Fail("out of range " + std::to_string(low) + ".." + std::to_string(high) + ": " + token);
-  return static_cast<int>(v);
-}
 
-int ParseDecorations(const std::string& s) {
-  int flags = 0;
-  for (char ch : s) {
-    auto it = std::find_if(std::begin(kDecorations), std::end(kDecorations),
-                           [ch](const DecorationLetter& d) { return d.letter == ch; });
-    if (it == std::end(kDecorations)) Fail(std::string("unknown decoration '") + ch + "'");
-    flags |= it->flag;
+  bool Int(const std::string& token, int& out, int low = -32768, int high = 32767) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = token.empty() ? 0 : std::strtol(token.c_str(), &end, 10);
+    if (token.empty() || errno != 0 || *end != '\0') return Fail("not a number: '" + token + "'");
+    if (v < low || v > high)
+      return Fail("out of range " + std::to_string(low) + ".." + std::to_string(high) + ": " + token);
+    out = static_cast<int>(v);
+    return true;
   }
-  return flags;
-}
 
-SLevelCell ParseCell(const std::string& token) {
-  if (token == ".") return {-1, -1, 0};
-  if (token.front() == '(') {
-    if (token.back() != ')') Fail("raw cell needs (SUBSTRATE,CHIP,DECORATIONS): " + token);
-    std::vector<std::string> parts;
-    std::stringstream in(token.substr(1, token.size() - 2));
-    for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
-    if (parts.size() != 3) Fail("raw cell needs three values: " + token);
-    return {ParseInt(parts[0]), ParseInt(parts[1]), ParseInt(parts[2], 0, 0xFFFF)};
-  }
-  const char* s = std::strchr(kSubstrates, token.front());
-  if (!s || token.size() < 2) Fail("bad cell '" + token + "'");
-  SLevelCell cell{static_cast<int>(s - kSubstrates), 0, 0};
-  std::size_t pos = 1;
-  if (token[pos] == '*') {
-    cell.chipType = CHIP_RANDOM;
-    ++pos;
-  } else if (token[pos] == '-') {
-    cell.chipType = CHIP_NONE;
-    ++pos;
-  } else {
-    const std::size_t end = token.find_first_not_of("0123456789", pos);
-    const std::string digits = token.substr(pos, end - pos);
-    if (digits.empty()) Fail("cell '" + token + "' needs a chip: *, - or 1-25");
-    cell.chipType = ParseInt(digits, CHIP_FIRST_COLOUR, CHIP_MAGIC);
-    pos = end == std::string::npos ? token.size() : end;
-  }
-  cell.decorations = ParseDecorations(token.substr(pos));
-  return cell;
-}
-
-// Letters and digits stand for themselves; U+XXXX for any UTF-16 unit.
-std::wstring ParseText(const std::string& token) {
-  std::wstring text;
-  for (std::size_t i = 0; i < token.size();) {
-    if (token.compare(i, 2, "U+") == 0 && i + 6 <= token.size()) {
-      const std::string hex = token.substr(i + 2, 4);
-      if (hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) Fail("bad U+XXXX in " + token);
-      text.push_back(static_cast<wchar_t>(std::stoi(hex, nullptr, 16)));
-      i += 6;
-    } else if (std::isalnum(static_cast<unsigned char>(token[i]))) {
-      text.push_back(static_cast<wchar_t>(token[i++]));
-    } else {
-      Fail("write '" + token.substr(i, 1) + "' as U+XXXX");
+  bool Decorations(const std::string& s, int& flags) {
+    flags = 0;
+    for (char ch : s) {
+      auto it = std::find_if(std::begin(kDecorations), std::end(kDecorations),
+                             [ch](const DecorationLetter& d) { return d.letter == ch; });
+      if (it == std::end(kDecorations)) return Fail(std::string("unknown decoration '") + ch + "'");
+      flags |= it->flag;
     }
+    return true;
   }
-  return text;
-}
+
+  bool Cell(const std::string& token, SLevelCell& cell) {
+    if (token == ".") {
+      cell = {-1, -1, 0};
+      return true;
+    }
+    if (token.front() == '(') {
+      if (token.back() != ')') return Fail("raw cell needs (SUBSTRATE,CHIP,DECORATIONS): " + token);
+      std::vector<std::string> parts;
+      std::stringstream in(token.substr(1, token.size() - 2));
+      for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+      if (parts.size() != 3) return Fail("raw cell needs three values: " + token);
+      return Int(parts[0], cell.substrate) && Int(parts[1], cell.chipType) && Int(parts[2], cell.decorations, 0, 0xFFFF);
+    }
+    const char* s = std::strchr(kSubstrates, token.front());
+    if (!s || token.size() < 2) return Fail("bad cell '" + token + "'");
+    cell = {static_cast<int>(s - kSubstrates), 0, 0};
+    std::size_t pos = 1;
+    if (token[pos] == '*' || token[pos] == '-') {
+      cell.chipType = token[pos] == '*' ? CHIP_RANDOM : CHIP_NONE;
+      ++pos;
+    } else {
+      const std::size_t end = token.find_first_not_of("0123456789", pos);
+      const std::string digits = token.substr(pos, end - pos);
+      if (digits.empty()) return Fail("cell '" + token + "' needs a chip: *, - or 1-25");
+      if (!Int(digits, cell.chipType, CHIP_FIRST_COLOUR, CHIP_MAGIC)) return false;
+      pos = end == std::string::npos ? token.size() : end;
+    }
+    return Decorations(token.substr(pos), cell.decorations);
+  }
+
+  // Letters and digits stand for themselves; U+XXXX for any UTF-16 unit.
+  bool Text(const std::string& token, std::wstring& text) {
+    text.clear();
+    for (std::size_t i = 0; i < token.size();) {
+      if (token.compare(i, 2, "U+") == 0 && i + 6 <= token.size()) {
+        const std::string hex = token.substr(i + 2, 4);
+        if (hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+          return Fail("bad U+XXXX in " + token);
+        text.push_back(static_cast<wchar_t>(std::strtol(hex.c_str(), nullptr, 16)));
+        i += 6;
+      } else if (std::isalnum(static_cast<unsigned char>(token[i]))) {
+        text.push_back(static_cast<wchar_t>(token[i++]));
+      } else {
+        return Fail("write '" + token.substr(i, 1) + "' as U+XXXX");
+      }
+    }
+    return true;
+  }
+
+private:
+  std::string error;
+};
 
 std::string FormatText(const std::wstring& text) {
   std::string out;
@@ -139,80 +147,95 @@ std::vector<std::string> Tokens(const std::string& line) {
   return tokens;
 }
 
-void Expect(const std::vector<std::string>& t, std::size_t n) {
-  if (t.size() != n + 1) Fail("'" + t[0] + "' takes " + std::to_string(n) + " value" + (n == 1 ? "" : "s"));
-}
-
-int ParseBlockKind(const std::string& token) {
-  for (int k = 0; k < 2; ++k)
-    if (token == kBlockNames[k]) return k;
-  return ParseInt(token);
-}
-
-class CSourceCompiler {
+class CSourceCompiler : public CSourceParser {
 public:
   explicit CSourceCompiler(CLevelDescription& target) : level(target) {}
 
-  void Line(const std::vector<std::string>& t) {
+  bool Line(const std::vector<std::string>& t) {
     if (rowsPending > 0) return GridRow(t);
     const std::string& key = t[0];
     if (key == "grid") {
-      Expect(t, 2);
-      if (!level.grid.empty()) Fail("a second grid");
-      rowsPending = ParseInt(t[1], 1, CLevelDescription::kMaxGridSide);
-      columns = ParseInt(t[2], 1, CLevelDescription::kMaxGridSide);
-    } else if (key == "weights" || key == "extra") {
-      std::vector<int>& values = key == "weights" ? level.weights : level.extraValues;
-      values.clear();
-      for (std::size_t i = 1; i < t.size(); ++i) values.push_back(ParseInt(t[i]));
-    } else if (key == "word") {
-      if (t.size() > 2) Fail("'word' takes one value (write a space as U+0020)");
-      level.word = t.size() == 2 ? ParseText(t[1]) : std::wstring();
-    } else if (key == "artefacts") {
-      Expect(t, 1);
-      level.artefactCount = ParseInt(t[1]);
-    } else if (key == "pairs") {
-      Expect(t, 3);
-      level.horizontalPairs = ParseInt(t[1]);
-      level.diagonalPairs = ParseInt(t[2]);
-      level.universalPairs = ParseInt(t[3]);
-    } else if (key == "goal") {
-      Expect(t, 2);
-      level.goalType = ParseInt(t[1], 0, CLevelDescription::GOAL_LAST);
-      level.goalCount = ParseInt(t[2]);
-    } else if (key == "background") {
-      Expect(t, 1);
-      level.background = ParseInt(t[1]);
-    } else if (key == "offset") {
-      Expect(t, 2);
-      level.offsetX = static_cast<float>(ParseInt(t[1]));
-      level.offsetY = static_cast<float>(ParseInt(t[2]));
-    } else if (key == "special") {
-      Expect(t, 3);
-      level.specialCells.push_back({ParseInt(t[2]), ParseInt(t[3]), ParseBlockKind(t[1])});
-    } else if (key == "letter") {
-      Expect(t, 3);
-      const std::wstring ch = ParseText(t[1]);
-      if (ch.size() != 1) Fail("a letter is one character");
-      level.letters.push_back({ch[0], ParseInt(t[2]), ParseInt(t[3])});
-    } else {
-      Fail("unknown statement '" + key + "'");
+      if (!Takes(t, 2)) return false;
+      if (!level.grid.empty()) return Fail("a second grid");
+      return Int(t[1], rowsPending, 1, CLevelDescription::kMaxGridSide) &&
+             Int(t[2], columns, 1, CLevelDescription::kMaxGridSide);
     }
+    if (key == "weights" || key == "extra") {
+      std::vector<int>& values = key == "weights" ? level.weights : level.extraValues;
+      values.assign(t.size() - 1, 0);
+      for (std::size_t i = 1; i < t.size(); ++i)
+        if (!Int(t[i], values[i - 1])) return false;
+      return true;
+    }
+    if (key == "word") {
+      if (t.size() > 2) return Fail("'word' takes one value (write a space as U+0020)");
+      level.word.clear();
+      return t.size() < 2 || Text(t[1], level.word);
+    }
+    if (key == "artefacts") return Takes(t, 1) && Int(t[1], level.artefactCount);
+    if (key == "pairs")
+      return Takes(t, 3) && Int(t[1], level.horizontalPairs) && Int(t[2], level.diagonalPairs) &&
+             Int(t[3], level.universalPairs);
+    if (key == "goal")
+      return Takes(t, 2) && Int(t[1], level.goalType, 0, CLevelDescription::GOAL_LAST) && Int(t[2], level.goalCount);
+    if (key == "background") return Takes(t, 1) && Int(t[1], level.background);
+    if (key == "offset") {
+      int x = 0, y = 0;
+      if (!Takes(t, 2) || !Int(t[1], x) || !Int(t[2], y)) return false;
+      level.offsetX = static_cast<float>(x);
+      level.offsetY = static_cast<float>(y);
+      return true;
+    }
+    if (key == "special") {
+      SSpecialCell special;
+      if (!Takes(t, 3) || !BlockKind(t[1], special.kind) || !Int(t[2], special.row) || !Int(t[3], special.col))
+        return false;
+      level.specialCells.push_back(special);
+      return true;
+    }
+    if (key == "letter") {
+      std::wstring ch;
+      SLevelLetter letter;
+      if (!Takes(t, 3) || !Text(t[1], ch)) return false;
+      if (ch.size() != 1) return Fail("a letter is one character");
+      letter.character = ch[0];
+      if (!Int(t[2], letter.row) || !Int(t[3], letter.col)) return false;
+      level.letters.push_back(letter);
+      return true;
+    }
+    return Fail("unknown statement '" + key + "'");
   }
 
-  void Finish() {
-    if (rowsPending > 0) Fail("the grid needs " + std::to_string(rowsPending) + " more row(s)");
-    if (level.grid.empty()) Fail("no grid");
+  bool Finish() {
+    if (rowsPending > 0) return Fail("the grid needs " + std::to_string(rowsPending) + " more row(s)");
+    if (level.grid.empty()) return Fail("no grid");
+    return true;
   }
 
 private:
-  void GridRow(const std::vector<std::string>& t) {
+  bool Takes(const std::vector<std::string>& t, std::size_t n) {
+    if (t.size() == n + 1) return true;
+    return Fail("'" + t[0] + "' takes " + std::to_string(n) + " value" + (n == 1 ? "" : "s"));
+  }
+
+  bool BlockKind(const std::string& token, int& kind) {
+    for (int k = 0; k < 2; ++k)
+      if (token == kBlockNames[k]) {
+        kind = k;
+        return true;
+      }
+    return Int(token, kind);
+  }
+
+  bool GridRow(const std::vector<std::string>& t) {
     if (static_cast<int>(t.size()) != columns)
-      Fail("a grid row needs " + std::to_string(columns) + " cells, not " + std::to_string(t.size()));
-    std::vector<SLevelCell> row;
-    for (const std::string& token : t) row.push_back(ParseCell(token));
+      return Fail("a grid row needs " + std::to_string(columns) + " cells, not " + std::to_string(t.size()));
+    std::vector<SLevelCell> row(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (!Cell(t[i], row[i])) return false;
     level.grid.push_back(row);
     --rowsPending;
+    return true;
   }
 
   CLevelDescription& level;
@@ -227,16 +250,18 @@ bool CompileLevelSource(const std::string& text, CLevelDescription& level, std::
   CSourceCompiler compiler(source);
   std::istringstream in(text);
   int lineNumber = 0;
-  try {
-    for (std::string line; std::getline(in, line);) {
-      ++lineNumber;
-      const std::vector<std::string> tokens = Tokens(line);
-      if (!tokens.empty()) compiler.Line(tokens);
-    }
+  bool ok = true;
+  for (std::string line; ok && std::getline(in, line);) {
     ++lineNumber;
-    compiler.Finish();
-  } catch (const Failure& f) {
-    error = "line " + std::to_string(lineNumber) + ": " + f.message;
+    const std::vector<std::string> tokens = Tokens(line);
+    ok = tokens.empty() || compiler.Line(tokens);
+  }
+  if (ok) {
+    ++lineNumber;
+    ok = compiler.Finish();
+  }
+  if (!ok) {
+    error = "line " + std::to_string(lineNumber) + ": " + compiler.Error();
     return false;
   }
   // The game's own reader has the last word, and fills in the bounds, gates and derived goal counts.

@@ -103,6 +103,15 @@ void MenuEdit(CResourceReader@ r, int field, int caret, int text) {
   r.AddSubstAnimation("main_menu", "caret");
 }
 
+// One line element of the list, 40 pixels high, centred at y.
+void MenuListLine(CResourceReader@ r, const string &in name, int y) {
+  r.CreateSpriteObjectData(name);
+  r.AddSpriteIDResource(-1, 200);
+  r.AddOffset(0, y, HOLD, 200);
+  r.AddLayer(1, 200);
+  r.AddSubstAnimation("main_menu", "listbox_line");
+}
+
 // The player list: five numbered lines of 40 pixels; the selected one lies on a highlight bar.
 void MenuList(CResourceReader@ r, int well, int bar, int text) {
   r.CreateAnimationData("listbox_line");
@@ -129,13 +138,11 @@ void MenuList(CResourceReader@ r, int well, int bar, int text) {
   r.AddSpriteIDResource(well, 200);
   r.AddHotspot(160, 100, HOLD, 200);
   r.AddLayer(0, 200);
-  for (int n = 1; n <= 5; ++n) {
-    r.CreateSpriteObjectData("_text_" + n);
-    r.AddSpriteIDResource(-1, 200);
-    r.AddOffset(0, -120 + 40 * n, HOLD, 200);
-    r.AddLayer(1, 200);
-    r.AddSubstAnimation("main_menu", "listbox_line");
-  }
+  MenuListLine(r, "_text_1", -80);
+  MenuListLine(r, "_text_2", -40);
+  MenuListLine(r, "_text_3", 0);
+  MenuListLine(r, "_text_4", 40);
+  MenuListLine(r, "_text_5", 80);
 }
 
 // The list's scroll bar: over "all" the "_cursor" knob runs down the 200-pixel track.

@@ -20,10 +20,13 @@ void MenuFade(CResourceReader@ r) {
   r.AddOpaque(0, HOLD, 1);
 }
 
+// Hot spots are in ten-thousandths of the picture.
+const int CENTRE = 5000;
+
 // A centred picture of a layout.
-void MenuPicture(CResourceReader@ r, const string &in name, int sprite, float w, float h, int x, int y, int layer) {
+void MenuPicture(CResourceReader@ r, const string &in name, int sprite, int x, int y, int layer) {
   SpriteAt(r, name, sprite, x, y, layer, MENU_LENGTH);
-  r.AddHotspot(int(w / 2), int(h / 2), HOLD, MENU_LENGTH);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, MENU_LENGTH);
   MenuFade(r);
 }
 
@@ -58,13 +61,13 @@ void MenuButton(CResourceReader@ r, int up, int over, int down, int disabled, in
   r.AddSpriteIDResource(up, 100);
   r.AddSpriteIDResource(down, 100);
   r.AddSpriteIDResource(disabled, 100);
-  r.AddHotspot(80, 24, HOLD, 500);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, 500);
   r.AddLayer(0, 500);
   r.CreateTextSpriteObjectData("_text");
   r.AddTextSpriteIDResource(caption, 500);
-  r.AddOffset(0, 0, HOLD, 300);
-  r.AddOffset(0, 2, HOLD, 100); // the caption sinks with the pressed face
-  r.AddOffset(0, 0, HOLD, 100);
+  r.AddOffset(0, -2, HOLD, 300);
+  r.AddOffset(0, 0, HOLD, 100); // the caption sinks with the pressed face
+  r.AddOffset(0, -2, HOLD, 100);
   r.AddLayer(1, 500);
   r.AddColor(255, 255, 255, 255, HOLD, 400);
   r.AddColor(255, 170, 172, 178, HOLD, 100);
@@ -76,7 +79,7 @@ void MenuEdit(CResourceReader@ r, int field, int caret, int text) {
   r.AddNamedPart("all", 0, 1000, 0);
   r.CreateSpriteObjectData("_caret");
   r.AddSpriteIDResource(caret, 1000);
-  r.AddHotspot(0, 14, HOLD, 1000);
+  r.AddHotspot(0, CENTRE, HOLD, 1000);
   r.AddLayer(2, 1000);
   r.AddOpaque(255, HOLD, 500);
   r.AddOpaque(0, HOLD, 500);
@@ -88,7 +91,7 @@ void MenuEdit(CResourceReader@ r, int field, int caret, int text) {
   r.AddNamedPart("_disabled", 100, 200, 1);
   r.CreateSpriteObjectData("_bg");
   r.AddSpriteIDResource(field, 200);
-  r.AddHotspot(160, 22, HOLD, 200);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, 200);
   r.AddLayer(0, 200);
   r.AddOpaque(255, HOLD, 100);
   r.AddOpaque(120, HOLD, 100);
@@ -120,7 +123,7 @@ void MenuList(CResourceReader@ r, int well, int bar, int text) {
   r.AddNamedPart("_selected", 100, 200, 1);
   r.CreateSpriteObjectData("_bar");
   r.AddSpriteIDResource(bar, 200);
-  r.AddHotspot(154, 18, HOLD, 200);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, 200);
   r.AddLayer(1, 200);
   r.AddOpaque(0, HOLD, 100);
   r.AddOpaque(255, HOLD, 100);
@@ -136,7 +139,7 @@ void MenuList(CResourceReader@ r, int well, int bar, int text) {
   r.AddNamedPart("_disabled", 100, 200, 1);
   r.CreateSpriteObjectData("_bg");
   r.AddSpriteIDResource(well, 200);
-  r.AddHotspot(160, 100, HOLD, 200);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, 200);
   r.AddLayer(0, 200);
   MenuListLine(r, "_text_1", -80);
   MenuListLine(r, "_text_2", -40);
@@ -151,14 +154,14 @@ void MenuScrollBar(CResourceReader@ r, int track, int knob) {
   r.AddNamedPart("all", 0, 100, 1);
   r.CreateSpriteObjectData("_knob");
   r.AddSpriteIDResource(knob, 100);
-  r.AddHotspot(8, 15, HOLD, 100);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, 100);
   r.AddLayer(1, 100);
 
   r.CreateAnimationData("scroll_bar");
   r.AddNamedPart("all", 0, 1000, 1);
   r.CreateSpriteObjectData("_track");
   r.AddSpriteIDResource(track, 1000);
-  r.AddHotspot(8, 100, HOLD, 1000);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, 1000);
   r.AddLayer(0, 1000);
   r.CreateSpriteObjectData("_cursor");
   r.AddSpriteIDResource(-1, 1000);
@@ -207,7 +210,7 @@ void Fill_menus(CResourceReader@ r) {
   SpriteAt(r, "_shade", shade, -400, -300, 20, MENU_LENGTH);
   r.AddZoom(10000, 7500, HOLD, MENU_LENGTH);
   MenuFade(r);
-  MenuPicture(r, "_panel", confirmPanel, TEXW_menu_panel_confirm, TEXH_menu_panel_confirm, 0, 0, 21);
+  MenuPicture(r, "_panel", confirmPanel, 0, 0, 21);
   MenuText(r, "_phrase_1", phrase, 0, -72, 23);
   MenuText(r, "_phrase_2", phrase, 0, -42, 23);
   MenuText(r, "_phrase_3", phrase, 0, -12, 23);
@@ -220,7 +223,7 @@ void Fill_menus(CResourceReader@ r) {
   SpriteAt(r, "_shade", shade, -400, -300, 20, MENU_LENGTH);
   r.AddZoom(10000, 7500, HOLD, MENU_LENGTH);
   MenuFade(r);
-  MenuPicture(r, "_panel", newPanel, TEXW_menu_panel_newplayer, TEXH_menu_panel_newplayer, 0, 0, 21);
+  MenuPicture(r, "_panel", newPanel, 0, 0, 21);
   MenuText(r, "_title", newTitle, 0, -80, 23);
   MenuElement(r, "_item_edit", "edit", 0, -12, 22);
   MenuElement(r, "_item_ok", "button", 0, 62, 22);
@@ -231,7 +234,7 @@ void Fill_menus(CResourceReader@ r) {
   r.AddNamedPart("all", 0, 100, 1);
   r.CreateSpriteObjectData("_panel");
   r.AddSpriteIDResource(changePanel, 100);
-  r.AddHotspot(280, 240, HOLD, 100);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, 100);
   r.AddLayer(0, 100);
   r.CreateTextSpriteObjectData("_title");
   r.AddTextSpriteIDResource(changeTitle, 100);

@@ -1,5 +1,6 @@
 // The frame loop with synthesised SDL events: key codes, the repeat flag, key states, typed characters,
 // the focus callbacks and the end of the loop.
+#include "tests/integration/SdlEvents.h"
 #include "tests/integration/SdlTestEngine.h"
 
 #include <vector>
@@ -16,27 +17,10 @@ struct Record {
 };
 Record record;
 
-void PushKey(Uint32 type, SDL_Keycode sym, SDL_Scancode code, bool repeat) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  e.key.repeat = repeat ? 1 : 0;
-  e.key.keysym.sym = sym;
-  e.key.keysym.scancode = code;
-  SDL_PushEvent(&e);
-}
-
 void PushWindow(Uint8 what) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.event = what;
-  SDL_PushEvent(&e);
-}
-
-void PushText(const char* utf8) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
   SDL_PushEvent(&e);
 }
 

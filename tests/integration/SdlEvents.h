@@ -1,0 +1,21 @@
+// Real SDL input events for headless tests: keys, typed text and the left mouse button.
+#pragma once
+
+#include <SDL.h>
+
+inline void PushKey(Uint32 type, SDL_Keycode sym, SDL_Scancode code, bool repeat = false) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.repeat = repeat ? 1 : 0;
+  e.key.keysym.sym = sym;
+  e.key.keysym.scancode = code;
+  SDL_PushEvent(&e);
+}
+
+inline void PushText(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
+  SDL_PushEvent(&e);
+}

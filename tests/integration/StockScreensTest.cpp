@@ -1,0 +1,222 @@
+// The framework's stock screens on the SDL engine with the built pack: a name typed with real key and text
+// events, questions answered by real mouse clicks, a player removed from the change-player list.
+#include "core/CGameProperties.h"
+#include "engine/CApplication.h"
+#include "engine/CChangePlayerMenuScreen.h"
+#include "engine/CGameManager.h"
+#include "engine/CListBoxControl.h"
+#include "engine/ShellCallbacks.h"
+#include "tests/integration/SdlEvents.h"
+#include "tests/integration/SdlTestEngine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using namespace KW::HGENS;
+using KW::THolder;
+
+// The framework's application with a fixed frame of 20 ms, so that every run plays the same.
+class FixedStepApplication : public CApplication {
+public:
+  using CApplication::CApplication;
+  bool Frame(float) override { return CApplication::Frame(20.f); }
+};
+
+// What the next frames do: a step runs once before a frame; the loop ends after the last.
+std::vector<std::function<void()>> steps;
+std::size_t nextStep = 0;
+
+bool ScriptedFrame() {
+  if (nextStep < steps.size()) steps[nextStep++]();
+  const bool noScreenLeft = FrameFunc();
+  return noScreenLeft || nextStep >= steps.size();
+}
+
+void PushMouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+class StockScreensTest : public SdlTestEngine {
+protected:
+  void SetUp() override {
+    SdlTestEngine::SetUp();
+    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
+    ASSERT_NE(gameDir, nullptr);
+    game = gameDir;
+    shots = game + "/../screenshots";
+    std::filesystem::create_directories(shots);
+    logFile = Path("stock.log");
+    engine->System_SetState(HGE_LOGFILE, logFile.c_str());
+    engine->System_SetState(HGE_FRAMEFUNC, ScriptedFrame);
+    engine->System_SetState(HGE_FOCUSGAINFUNC, FocusGainFunc);
+    engine->System_SetState(HGE_FOCUSLOSTFUNC, FocusLostFunc);
+    engine->System_SetState(HGE_WINDOWED, true);
+    engine->System_SetState(HGE_SCREENWIDTH, 800);
+    engine->System_SetState(HGE_SCREENHEIGHT, 600);
+    engine->System_SetState(HGE_FPS, 0);
+    KW::GetGameProperties()->width = 800;
+    KW::GetGameProperties()->height = 600;
+    ASSERT_TRUE(Start());
+    FocusGainFunc();
+    BuildKeyMap();
+    ASSERT_TRUE(engine->Resource_AttachPack((game + "/resource.dat").c_str()));
+    application = new FixedStepApplication(engine.get());
+    SetApplication(application);
+    ASSERT_TRUE(application->Init());
+    manager = CGameManager::GetInstance();
+    manager->RegisterScreen("change_player_screen", &CChangePlayerMenuScreen::Create);
+    manager->GetScreenClosedEvent() += KW::CreateDelegate(this, &StockScreensTest::OnScreenClosed);
+    steps.clear();
+    nextStep = 0;
+  }
+  void TearDown() override {
+    if (application) application->Shutdown();
+    SetApplication(nullptr);
+    manager.Reset();
+    SdlTestEngine::TearDown();
+  }
+
+  // The owner's part: a screen that ended is taken off the stack, unless it opened another one on top.
+  void OnScreenClosed(THolder<KW::IScreen> screen) {
+    results.push_back(screen->GetName() + ":" + screen->GetResult());
+    if (screen->GetResult() != "new" && screen->GetResult() != "remove") pendingDestroy.push_back(screen->GetName());
+  }
+  void DestroyEnded() {
+    for (const auto& name : pendingDestroy) manager->DestroyScreen(name);
+    pendingDestroy.clear();
+  }
+
+  void Open(const std::string& type, const std::string& layout, const std::string& argument = "") {
+    manager->CreateScreen(type, layout, THolder<KW::IScene>(), argument);
+    manager->GetTopScreen()->Activate();
+  }
+  void Wait(int frames) {
+    for (int i = 0; i < frames; ++i) steps.push_back([this] { DestroyEnded(); });
+  }
+  void Do(std::function<void()> action) { steps.push_back(std::move(action)); }
+  void Click(int x, int y) {
+    Do([=] { PushMouse(SDL_MOUSEMOTION, x, y); });
+    Do([=] { PushMouse(SDL_MOUSEBUTTONDOWN, x, y); });
+    Do([=] { PushMouse(SDL_MOUSEBUTTONUP, x, y); });
+    Do([] { PushMouse(SDL_MOUSEMOTION, 790, 590); });
+  }
+  void Key(SDL_Keycode sym, SDL_Scancode code) {
+    Do([=] { PushKey(SDL_KEYDOWN, sym, code); });
+    Do([=] { PushKey(SDL_KEYUP, sym, code); });
+  }
+  void Snapshot(const std::string& name) {
+    Do([this, name] { engine->System_Snapshot((shots + "/" + name).c_str()); });
+  }
+  // Runs the steps scheduled so far, until they are done or no screen is left.
+  void Run() {
+    Wait(2);
+    engine->System_Start();
+    steps.clear();
+    nextStep = 0;
+    DestroyEnded();
+  }
+  std::string Log() const {
+    std::ifstream in(logFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void ExpectCleanLog() {
+    const std::string log = Log();
+    EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+    EXPECT_EQ(log.find("NOT FOUND"), std::string::npos) << log;
+  }
+
+  std::string game, shots, logFile;
+  CApplication* application = nullptr;
+  THolder<CGameManager> manager;
+  std::vector<std::string> results;
+  std::vector<std::string> pendingDestroy;
+};
+
+TEST_F(StockScreensTest, ANameTypedWithRealKeysLeavesWithEnter) {
+  Open("new_player_screen", "main_menu.newplayer_screen");
+  Wait(20); // "_show"
+  Do([] { PushText("A"); });
+  Do([] { PushText("n"); });
+  Do([] { PushText("na"); });
+  Key(SDLK_LEFT, SDL_SCANCODE_LEFT);
+  Key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE); // removes the second "n"
+  Key(SDLK_END, SDL_SCANCODE_END);
+  Wait(22); // the caret blinks on again a second after the screen opened
+  Snapshot("new_player_screen.png");
+  Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  Wait(20); // "_hide"
+  Run();
+  EXPECT_EQ(results, std::vector<std::string>{"new_player_screen:back"});
+  EXPECT_EQ(KW::GetGameProperties()->GetString("NewPlayerName"), L"Ana");
+  // The caret stands in the field after the name: a gold bar right of "Ana".
+  SDL_Surface* shot = IMG_Load((shots + "/new_player_screen.png").c_str());
+  ASSERT_NE(shot, nullptr);
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+  int caretColumns = 0;
+  for (int x = 280; x < 320; ++x) {
+    const Uint32 p = static_cast<const Uint32*>(rgb->pixels)[288 * rgb->pitch / 4 + x];
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    caretColumns += r > 200 && g > 170 && b < 170;
+  }
+  SDL_FreeSurface(rgb);
+  SDL_FreeSurface(shot);
+  EXPECT_GE(caretColumns, 2);
+  ExpectCleanLog();
+}
+
+TEST_F(StockScreensTest, TheQuestionIsAnsweredByAClickOnYesOrNo) {
+  Open("confirm_screen", "main_menu.confirm_screen", "confirm_remove");
+  Wait(20);
+  Snapshot("confirm_screen.png");
+  Click(300, 360); // "yes"
+  Wait(20);
+  Run(); // the loop ends with the last screen
+  Open("confirm_screen", "main_menu.confirm_screen", "confirm_remove");
+  Wait(20);
+  Click(500, 360); // "no"
+  Wait(20);
+  Run();
+  EXPECT_EQ(results, (std::vector<std::string>{"confirm_screen:yes", "confirm_screen:no"}));
+  ExpectCleanLog();
+}
+
+TEST_F(StockScreensTest, APlayerIsRemovedFromTheListAfterConfirmation) {
+  Open("change_player_screen", "main_menu.changeplayer_screen");
+  auto* page = static_cast<CChangePlayerMenuScreen*>(manager->GetTopScreen().Get());
+  for (const wchar_t* name : {L"Ana", L"Bert", L"Cleo"}) page->GetListBox()->AddItem(name);
+  Wait(20);
+  Click(384, 204); // the second line
+  Wait(2);
+  Snapshot("change_player_screen.png");
+  Click(580, 450); // "remove"
+  Wait(20);
+  Snapshot("change_player_confirm.png");
+  Click(300, 360); // "yes"
+  Wait(30);
+  Run();
+  std::vector<std::wstring> names(page->GetListBox()->GetItems().begin(), page->GetListBox()->GetItems().end());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"Ana", L"Cleo"}));
+  EXPECT_EQ(page->GetListBox()->GetSelected(), 0);
+  ExpectCleanLog();
+}
+
+} // namespace

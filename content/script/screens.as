@@ -9,7 +9,7 @@ void TestPage(CResourceReader@ r, const string &in name, int texture) {
   r.AddNamedPart("_hide", 1300, 1600, 1);
   r.CreateSpriteObjectData("_page");
   r.AddSpriteIDResource(sprite, 1600);
-  r.AddHotspot(32, 32, HOLD, 1600);
+  r.AddHotspot(5000, 5000, HOLD, 1600); // the centre, in ten-thousandths of the picture
   r.AddZoom(1250, 938, HOLD, 1600);
   r.AddLayer(0, 1600);
 }

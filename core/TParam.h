@@ -13,6 +13,7 @@ template <class T, int N> inline T DefaultParamValue() { return T{}; }
 template <> inline int DefaultParamValue<int, 1>() { return -1; }                           // no frame
 template <> inline float DefaultParamValue<float, 3>() { return 1.f; }                      // opaque
 template <> inline TPoint<float> DefaultParamValue<TPoint<float>, 8>() { return {1.f, 1.f}; } // natural size
+template <> inline int DefaultParamValue<int, 11>() { return 2; }                          // emitter stopped
 template <> inline hgeColor DefaultParamValue<hgeColor, 12>() { return {1.f, 1.f, 1.f, 1.f}; } // white
 
 template <class T, class Time, int N> struct TParam {

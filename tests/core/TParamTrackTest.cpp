@@ -82,16 +82,19 @@ TEST(TParamTrack, DefaultsWithoutKeys) {
   COpaqueTrack opaque;
   CScaleTrack scale;
   CColorTrack colour;
+  TParamTrack<TParticleCommandKey> particleCommand;
   for (float t : {0.f, 100.f}) {
     EXPECT_FALSE(frame.Update(t));
     EXPECT_FALSE(opaque.Update(t));
     EXPECT_FALSE(scale.Update(t));
     EXPECT_FALSE(colour.Update(t));
+    EXPECT_FALSE(particleCommand.Update(t));
   }
   EXPECT_EQ(frame.Value(), -1);
   EXPECT_EQ(opaque.Value(), 1.f);
   EXPECT_EQ(scale.Value(), (TPoint<float>(1, 1)));
   EXPECT_EQ(colour.Value(), (hgeColor(1, 1, 1, 1)));
+  EXPECT_EQ(particleCommand.Value(), 2); // a particle system emits nothing before its first command key
 
   // Reset after keys: back to the default and no change reported.
   auto track = Track<TOpaqueKey>({{0.25f, KeyHold, 10.f}});

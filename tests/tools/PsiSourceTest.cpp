@@ -89,14 +89,20 @@ TEST(PsiSource, FaultsAreRejectedWithTheirLine) {
 }
 
 TEST(PsiSource, TheShippedEffectsParse) {
-  const auto root = std::filesystem::path(__FILE__).parent_path() / "../..";
-  std::ifstream in(root / "content/particles/1.psi.txt");
-  ASSERT_TRUE(in);
-  std::stringstream text;
-  text << in.rdbuf();
-  hgeParticleSystemInfo info;
-  std::string error;
-  EXPECT_TRUE(psi::ParseSource(text.str(), &info, &error)) << error;
+  const auto folder = std::filesystem::path(__FILE__).parent_path() / "../../content/particles";
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".psi.txt")) continue;
+    ++count;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    hgeParticleSystemInfo info;
+    std::string error;
+    EXPECT_TRUE(psi::ParseSource(text.str(), &info, &error)) << name << ": " << error;
+  }
+  EXPECT_GE(count, 2);
 }
 
 } // namespace

@@ -219,4 +219,24 @@ TEST_F(StockScreensTest, APlayerIsRemovedFromTheListAfterConfirmation) {
   ExpectCleanLog();
 }
 
+TEST_F(StockScreensTest, DraggingTheScrollKnobTurnsALongListToItsEnd) {
+  Open("change_player_screen", "main_menu.changeplayer_screen");
+  auto* page = static_cast<CChangePlayerMenuScreen*>(manager->GetTopScreen().Get());
+  for (const wchar_t* name : {L"Ana", L"Bert", L"Cleo", L"Dora", L"Emil", L"Fred", L"Gina", L"Hugo"})
+    page->GetListBox()->AddItem(name);
+  Wait(20);
+  Do([] { PushMouse(SDL_MOUSEMOTION, 568, 181); }); // the knob at the top of the track
+  Do([] { PushMouse(SDL_MOUSEBUTTONDOWN, 568, 181); });
+  for (int y = 200; y <= 400; y += 50) Do([y] { PushMouse(SDL_MOUSEMOTION, 568, y); });
+  Do([] { PushMouse(SDL_MOUSEBUTTONUP, 568, 400); });
+  Wait(3);
+  Snapshot("change_player_scrolled.png");
+  Run();
+  ASSERT_TRUE(page->GetListBox()->GetSlider());
+  EXPECT_TRUE(page->GetListBox()->GetSlider()->IsVisible());
+  EXPECT_EQ(page->GetListBox()->GetSlider()->GetValue(), 100);
+  EXPECT_EQ(page->GetListBox()->GetFirstVisible(), 3); // the last five of eight
+  ExpectCleanLog();
+}
+
 } // namespace

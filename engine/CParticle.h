@@ -59,7 +59,7 @@ public:
   const THolder<CHGEParticleSystem>& GetSystem() const { return system; }
 
 private:
-  int Command() const { return command.GetIndex() < 0 ? CommandStop : command.Value(); }
+  int Command() const { return command.Value(); }
   void LoadSystem();
   void ApplyCommand();
   void ApplyBlend();

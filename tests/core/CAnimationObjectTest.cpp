@@ -180,6 +180,39 @@ TEST(CAnimationObject, ParentKeepsOrTakesThePlace) {
   }
 }
 
+TEST(CAnimationObject, MovingBetweenTurnedAndScaledParentsKeepsThePlace) {
+  const auto makeParent = [](float x, float y, float rotation, float sx, float sy) {
+    const TSmartIPtr<IDrawable, IID_IDrawable> holder(static_cast<IDrawable*>(new TestDrawable()));
+    CTransform& w = dynamic_cast<TestDrawable*>(holder.Get())->World();
+    w.x = x;
+    w.y = y;
+    w.rotation = rotation;
+    w.scaleX = sx;
+    w.scaleY = sy;
+    return IAnimation::ParentHandle(holder);
+  };
+  const IAnimation::ParentHandle first = makeParent(100.f, 50.f, 0.7f, 2.f, 3.f);
+  const IAnimation::ParentHandle second = makeParent(-30.f, 20.f, -1.1f, 0.5f, 1.5f);
+  Player p;
+  p.anim->Play("all", 1, false);
+  p.anim->SetPosition(10.f, 20.f);
+  p.anim->SetScale(1.5f, 0.5f);
+  p.anim->SetRotation(0.3f);
+  p.anim->SetParent(first, true);
+  p.Run(1);
+  const CTransform placed = p.anim->GetWorldTransform();
+  for (const IAnimation::ParentHandle& next : {second, IAnimation::ParentHandle()}) {
+    p.anim->SetParent(next, false);
+    p.Run(1);
+    const CTransform& w = p.anim->GetWorldTransform();
+    EXPECT_NEAR(w.x, placed.x, 1e-3);
+    EXPECT_NEAR(w.y, placed.y, 1e-3);
+    EXPECT_NEAR(w.rotation, placed.rotation, 1e-5);
+    EXPECT_NEAR(w.scaleX, placed.scaleX, 1e-5);
+    EXPECT_NEAR(w.scaleY, placed.scaleY, 1e-5);
+  }
+}
+
 TEST(CAnimationObject, SettersUnderAParentWithZeroScaleOrOpacity) {
   const TSmartIPtr<IDrawable, IID_IDrawable> holder(static_cast<IDrawable*>(new TestDrawable()));
   auto* parentDrawable = dynamic_cast<TestDrawable*>(holder.Get());

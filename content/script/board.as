@@ -1,176 +1,465 @@
-// The board's pictures: chips, cells and substrates, ice, chains, fire, bonuses and their effects.
+// The board's pictures: chips, cells, ice, chains, fire, bonus marks, segmental pairs and their effects.
+//
+// What the board code asks for, by module (parts in brackets; every animation also has "all"):
+//   block      block_1 .. block_16, block_negative, block_letter (text "_letter"), block_magic,
+//              block_hor_1/_2, block_diagonal_1/_2, block_universal_1/_2 ["_idle" looped, "_select" looped,
+//              "_explode" once; "_explode" comes first, so its end time is its length for the segment speed];
+//              block_select (its first drawable "_container" parents the chip: opacity only, it sits at 0,0);
+//              block_explode, block_over, block_bonus_explode ("all" / 5 is the blast step), explode_amulet_super,
+//              pocket_magic, show_letter (text "_letter"), train_1, train_2
+//   substrate  podkladka_marble, _gold, _silver, _stone (stopped on the last frame; "all" is the glint),
+//              podkladka_gold_fly, podkladka_silver_fly, dirti_field, blik_stone
+//   ice        snowflake, freeze ["freeze_1", "freeze_2", "freeze_3" once, each ending on its level],
+//              defreeze, steam_1, steam_2, freeze_glare
+//   chain      chain, chain_lr ["_chain_2" heavy, "_chain_1" cracked, both looped], exp_chain_1, exp_chain_2
+//   fire       fire (looped), fire_move (looped), fire_active, fire_off
+//   bonus      hex_bonus, one_line_bonus, x_line_bonus, three_line_bonus (looped marks);
+//              bonus_hex_set, bonus_one_line_set, bonus_x_line_set, bonus_three_line_set;
+//              bonus_hex_blast (played at half speed), bonus_one_line_blast, bonus_x_line_blast,
+//              bonus_three_line_blast (looped while a fly object carries them)
+//   segmental  segmental_emitter ["_closed" looped, "_open" once]; the joined pairs h_h, d_d, d_bd, ad_h, ad_d, ad_bd
+// Geometry: cells are point-up hexagons 56 tall, columns 48.5 apart, rows 42 apart; every picture is a 64x64
+// slot of an atlas with its hotspot at the slot's centre, which the code puts on the cell's centre.
+// Layers: substrate 10, pocket and gate 12-13, cell ice 14, chip 20 (ring 19), chip ice 22, chain 23-24,
+// fire 25, bonus mark 26, effects 40 and up.
+// Sounds (Sound\<name>.ogg, played by name): select_item, explode_item_1 .. explode_item_7, explode_bonus_1 .. 4,
+// take_bonus_1 .. 4, explode_and_create_bonus, destroy_ice, ice_to_steam, item_freez, marble_to_silver,
+// became_dirty, take_silver, break_chain, burn_item, move_fire, amulet_in_pocket, combometr_shoot,
+// gravitation_segmental, hit_after_collect_segmental_item, take_segmental, false_move, fill_field, level_start,
+// after_fall_down, put_down_progress, put_gem_in_progress, fly_gem_to_statistic, try_select_frozen_item,
+// try_select_item_under_chains, active_whirl_wind.
 
-const int BOARD_TILE = 64;
+const int SLOT = 64;
 
-int BoardSprite(CResourceReader@ r, const string &in name, int texture, int index) {
-  return Sprite(r, name, texture, (index % 8) * BOARD_TILE, (index / 8) * BOARD_TILE, BOARD_TILE, BOARD_TILE);
+// Sine of an angle in degrees, for the script has no maths library: a Taylor series after folding to +-180.
+float Sine(float degrees) {
+  float x = degrees;
+  while (x > 180) x -= 360;
+  while (x < -180) x += 360;
+  x *= 3.1415927f / 180.0f;
+  float term = x, sum = x;
+  for (int n = 1; n < 8; n++) {
+    term *= -x * x / float((2 * n) * (2 * n + 1));
+    sum += term;
+  }
+  return sum;
 }
 
-// One sprite child centred on the animation's position, shown for the whole timeline.
-void BoardChild(CResourceReader@ r, const string &in child, int sprite, int layer, int duration) {
-  r.CreateSpriteObjectData(child);
-  r.AddSpriteIDResource(sprite, duration);
-  r.AddHotspot(BOARD_TILE / 2, BOARD_TILE / 2, HOLD, duration);
-  r.AddLayer(layer, duration);
+float Cosine(float degrees) { return Sine(degrees + 90); }
+
+// The `index`th of four names.
+string Pick(int index, const string &in a, const string &in b, const string &in c, const string &in d) {
+  if (index == 0) return a;
+  if (index == 1) return b;
+  if (index == 2) return c;
+  return d;
 }
 
-// A chip: "_idle" loops, "_select" pulses, "_explode" swells and fades once.
-void Chip(CResourceReader@ r, const string &in name, int sprite) {
+// The sprite of slot `slot` of an atlas of 64x64 slots, eight to a row.
+int Slot(CResourceReader@ r, const string &in name, int texture, int slot) {
+  return Sprite(r, name, texture, (slot % 8) * SLOT, (slot / 8) * SLOT, SLOT, SLOT);
+}
+
+// A child showing `sprite` centred on the animation's point for `length` ms.
+void Picture(CResourceReader@ r, const string &in name, int sprite, int layer, int length) {
+  r.CreateSpriteObjectData(name);
+  r.AddSpriteIDResource(sprite, length);
+  r.AddHotspot(SLOT / 2, SLOT / 2, HOLD, length);
+  r.AddLayer(layer, length);
+}
+
+// The current child is hidden for `start` ms, then appears: it fades in and settles from `from` percent to 100.
+void Appear(CResourceReader@ r, int start, int length, int from) {
+  if (start > 0) {
+    r.AddOpaque(0, HOLD, start);
+    r.AddZoom(from, from, HOLD, start);
+  }
+  r.AddOpaque(0, LINEAR, length);
+  r.AddOpaque(255, HOLD, 1);
+  r.AddZoom(from, from, LINEAR, length);
+  r.AddZoom(100, 100, HOLD, 1);
+}
+
+// The current child waits hidden for `start` ms, then over `length` ms grows from `from` to `to` percent
+// and fades out.
+void GrowFade(CResourceReader@ r, int start, int length, int from, int to) {
+  if (start > 0) {
+    r.AddOpaque(0, HOLD, start);
+    r.AddZoom(from, from, HOLD, start);
+  }
+  r.AddOpaque(255, LINEAR, length);
+  r.AddOpaque(0, HOLD, 1);
+  r.AddZoom(from, from, LINEAR, length);
+  r.AddZoom(to, to, HOLD, 1);
+}
+
+// A piece that flies from (x, y) by (dx, dy) and turns by `turn` degrees while it grows and fades.
+void Fly(CResourceReader@ r, const string &in name, int sprite, int layer, int x, int y, int dx, int dy, int turn,
+         int start, int length, int from, int to) {
+  Picture(r, name, sprite, layer, start + length);
+  GrowFade(r, start, length, from, to);
+  if (start > 0) r.AddOffset(x, y, HOLD, start);
+  r.AddOffset(x, y, LINEAR, length);
+  r.AddOffset(x + dx, y + dy, HOLD, 1);
+  r.AddRotate(0, LINEAR, start + length);
+  r.AddRotate(turn, HOLD, 1);
+}
+
+// A piece that grows from the centre and fades.
+void Flash(CResourceReader@ r, const string &in name, int sprite, int layer, int start, int length, int from, int to) {
+  Fly(r, name, sprite, layer, 0, 0, 0, 0, 0, start, length, from, to);
+}
+
+// `count` pieces flying out evenly from the centre to `radius`, the first at `angle` degrees.
+void Scatter(CResourceReader@ r, const string &in name, int sprite, int layer, int count, int angle, int radius,
+             int start, int length, int from, int to) {
+  for (int i = 0; i < count; i++) {
+    float a = angle + 360.0f * i / count;
+    Fly(r, name + "_" + i, sprite, layer, 0, 0, int(radius * Cosine(a)), int(radius * Sine(a)), 90, start, length,
+        from, to);
+  }
+}
+
+// A sparkle at (x, y) that swells and shrinks away between `start` and `start + length`, hidden otherwise.
+void Twinkle(CResourceReader@ r, const string &in name, int sprite, int layer, int x, int y, int start, int length,
+             int total) {
+  Picture(r, name, sprite, layer, total);
+  r.AddOffset(x, y, HOLD, total);
+  r.AddZoom(0, 0, HOLD, start);
+  r.AddZoom(0, 0, LINEAR, length / 2);
+  r.AddZoom(100, 100, LINEAR, length / 2);
+  r.AddZoom(0, 0, HOLD, total - start - length);
+  r.AddRotate(0, HOLD, start);
+  r.AddRotate(0, LINEAR, length);
+  r.AddRotate(90, HOLD, total - start - length);
+}
+
+// A one-shot effect: "all" once over `length` ms.
+void Effect(CResourceReader@ r, const string &in name, int length) {
   r.CreateAnimationData(name);
-  r.AddNamedPart("_idle", 0, 1000, 0);
-  r.AddNamedPart("_select", 1000, 1600, 0);
-  r.AddNamedPart("_explode", 1600, 2000, 1);
-  BoardChild(r, "_chip", sprite, 10, 2001);
+  r.AddNamedPart("all", 0, length, 1);
+}
+
+// A picture that loops: "all" repeated over `length` ms.
+void Loop(CResourceReader@ r, const string &in name, int length) {
+  r.CreateAnimationData(name);
+  r.AddNamedPart("all", 0, length, 0);
+}
+
+// The chip's own picture over its timeline: "_explode" 0-400 swells it, "_idle" 400-1400 holds it,
+// "_select" 1400-2000 lets it breathe.
+const int CHIP_LENGTH = 2001;
+void ChipZoom(CResourceReader@ r) {
+  r.AddZoom(100, 100, LINEAR, 120);
+  r.AddZoom(125, 125, LINEAR, 280);
   r.AddZoom(100, 100, HOLD, 1000);
   r.AddZoom(100, 100, LINEAR, 300);
   r.AddZoom(112, 112, LINEAR, 300);
-  r.AddZoom(100, 100, LINEAR, 400);
-  r.AddZoom(140, 140, HOLD, 1);
-  r.AddOpaque(255, HOLD, 1600);
-  r.AddOpaque(255, LINEAR, 400);
-  r.AddOpaque(0, HOLD, 1);
-}
-
-// A picture whose "all" loops with a gentle pulse of its size.
-void Pulse(CResourceReader@ r, const string &in name, int sprite, int layer, int period, int peak) {
-  r.CreateAnimationData(name);
-  r.AddNamedPart("all", 0, period, 0);
-  BoardChild(r, "_picture", sprite, layer, period + 1);
-  r.AddZoom(100, 100, LINEAR, period / 2);
-  r.AddZoom(peak, peak, LINEAR, period / 2);
   r.AddZoom(100, 100, HOLD, 1);
 }
 
-// A one-shot effect: "all" grows from `from` to `to` percent and fades out.
-void Burst(CResourceReader@ r, const string &in name, int sprite, int duration, int from, int to) {
+// A chip: its parts, the selection ring that shows during "_select", and the chip itself.
+void Chip(CResourceReader@ r, const string &in name, int sprite, int ring) {
   r.CreateAnimationData(name);
-  r.AddNamedPart("all", 0, duration, 1);
-  BoardChild(r, "_effect", sprite, 20, duration + 1);
-  r.AddZoom(from, from, LINEAR, duration);
-  r.AddZoom(to, to, HOLD, 1);
-  r.AddOpaque(255, LINEAR, duration);
-  r.AddOpaque(0, HOLD, 1);
+  r.AddNamedPart("_explode", 0, 400, 1);
+  r.AddNamedPart("_idle", 400, 1400, 0);
+  r.AddNamedPart("all", 400, 1400, 0);
+  r.AddNamedPart("_select", 1400, 2000, 0);
+  Picture(r, "_ring", ring, 19, CHIP_LENGTH);
+  r.AddOpaque(0, HOLD, 1400);
+  r.AddOpaque(255, HOLD, 601);
+  Picture(r, "_chip", sprite, 20, CHIP_LENGTH);
+  ChipZoom(r);
 }
 
-// A substrate: "all" is the glint, the cell dims for a moment and comes back.
-void Ground(CResourceReader@ r, const string &in name, int sprite) {
-  r.CreateAnimationData(name);
-  r.AddNamedPart("all", 0, 600, 1);
-  BoardChild(r, "_ground", sprite, 1, 601);
-  r.AddColor(255, 255, 255, 255, LINEAR, 300);
-  r.AddColor(255, 200, 200, 200, LINEAR, 300);
-  r.AddColor(255, 255, 255, 255, HOLD, 1);
+// A still picture with a glint of `spark` that "all" plays once; stopped on its last frame it shows still.
+void Glinting(CResourceReader@ r, const string &in name, int sprite, int layer, int spark, int x, int y) {
+  Effect(r, name, 1000);
+  Picture(r, "_base", sprite, layer, 1000);
+  Twinkle(r, "_glint", spark, layer + 1, x, y, 300, 400, 1000);
 }
 
-// A chain: "_chain_2" is the whole chain, "_chain_1" the cracked one, reddened.
-void Chain(CResourceReader@ r, const string &in name, int sprite) {
-  r.CreateAnimationData(name);
-  r.AddNamedPart("_chain_2", 0, 300, 1);
-  r.AddNamedPart("_chain_1", 300, 600, 1);
-  BoardChild(r, "_chain", sprite, 13, 601);
-  r.AddColor(255, 255, 255, 255, HOLD, 300);
-  r.AddColor(255, 255, 170, 150, HOLD, 301);
+// A bonus mark: a looping pulse; the hexagon also turns a sixth of a turn, which looks seamless.
+void BonusMark(CResourceReader@ r, const string &in name, int sprite, int turn) {
+  Loop(r, name, 1200);
+  Picture(r, "_mark", sprite, 26, 1200);
+  r.AddOpaque(255, LINEAR, 600);
+  r.AddOpaque(150, LINEAR, 600);
+  r.AddOpaque(255, HOLD, 1);
+  r.AddRotate(0, LINEAR, 1200);
+  r.AddRotate(turn, HOLD, 1);
 }
 
-// Names are spelt out: the description script builds no strings.
+// The mark landing on a chip when it becomes a bonus; the overlay takes over when this ends.
+void BonusSet(CResourceReader@ r, const string &in name, int mark, int wave, int rays) {
+  Effect(r, name, 600);
+  Flash(r, "_rays", rays, 40, 0, 500, 40, 160);
+  Flash(r, "_wave", wave, 41, 100, 500, 60, 170);
+  Picture(r, "_mark", mark, 42, 600);
+  Appear(r, 0, 450, 260);
+}
+
+// A blast travelling along a line: a spinning orb, looped while it flies.
+void BonusOrb(CResourceReader@ r, const string &in name, int orb, int glow) {
+  Loop(r, name, 300);
+  Picture(r, "_glow", glow, 44, 300);
+  r.AddZoom(120, 120, LINEAR, 150);
+  r.AddZoom(160, 160, LINEAR, 150);
+  r.AddZoom(120, 120, HOLD, 1);
+  Picture(r, "_orb", orb, 45, 300);
+  r.AddRotate(0, LINEAR, 300);
+  r.AddRotate(90, HOLD, 1);
+}
+
+// The ice of a chip: `sprite` hidden until its level's part begins at `start`, then it settles in and stays.
+void IceLevel(CResourceReader@ r, const string &in name, int sprite, int start) {
+  Picture(r, name, sprite, 22, 901);
+  Appear(r, start, 300, 130);
+}
+
+// A chain strand across the chip at `angle` degrees, and the padlock that only the heavy chain has.
+void Chain(CResourceReader@ r, const string &in name, int strand, int padlock, int angle, bool cross) {
+  r.CreateAnimationData(name);
+  r.AddNamedPart("_chain_2", 0, 1000, 0);
+  r.AddNamedPart("all", 0, 1000, 0);
+  r.AddNamedPart("_chain_1", 1000, 2000, 0);
+  Picture(r, "_strand", strand, 23, 2000);
+  r.AddRotate(angle, HOLD, 2000);
+  if (cross) {
+    Picture(r, "_strand_2", strand, 23, 2000);
+    r.AddRotate(-angle, HOLD, 2000);
+  }
+  Picture(r, "_lock", padlock, 24, 2000);
+  r.AddOffset(0, 3, HOLD, 2000);
+  r.AddOpaque(255, HOLD, 1000);
+  r.AddOpaque(0, HOLD, 1000);
+}
+
+// A joined segmental pair along an axis at `angle` degrees: the halves snap together and the joint lights up.
+void JoinedPair(CResourceReader@ r, const string &in name, int first, int second, int joint, int angle) {
+  Effect(r, name, 600);
+  int fx = int(26 * Cosine(angle)), fy = int(26 * Sine(angle));
+  int tx = int(21 * Cosine(angle)), ty = int(21 * Sine(angle));
+  Picture(r, "_first", first, 20, 600);
+  r.AddOffset(-fx, -fy, LINEAR, 300);
+  r.AddOffset(-tx, -ty, HOLD, 300);
+  Picture(r, "_second", second, 20, 600);
+  r.AddOffset(fx, fy, LINEAR, 300);
+  r.AddOffset(tx, ty, HOLD, 300);
+  Picture(r, "_joint", joint, 21, 600);
+  r.AddRotate(angle, HOLD, 600);
+  Appear(r, 200, 200, 40);
+}
+
 void Fill_board(CResourceReader@ r) {
-  int chip = TEX_board_chips;
-  int cell = TEX_board_cells;
+  // The chip atlas.
+  // Sprites are numbered in the order they are declared, so each run of slots is its first id plus an index.
+  int chips = Slot(r, "chip_1", TEX_board_chips, 0);
+  for (int i = 1; i < 25; i++) Slot(r, "chip_" + (i + 1), TEX_board_chips, i);
+  int ring = Slot(r, "select_ring", TEX_board_chips, 25);
+  int burst = Slot(r, "burst", TEX_board_chips, 26);
+  int hover = Slot(r, "hover_ring", TEX_board_chips, 27);
+  int sparkle = Slot(r, "sparkle", TEX_board_chips, 28);
+  int joint = Slot(r, "segment_joint", TEX_board_chips, 29);
+  int orb = Slot(r, "orb", TEX_board_chips, 30);
+  int rays = Slot(r, "rays", TEX_board_chips, 31);
+  // The cell atlas.
+  int marble = Slot(r, "marble", TEX_board_cells, 0);
+  int gold = Slot(r, "gold", TEX_board_cells, 1);
+  int silver = Slot(r, "silver", TEX_board_cells, 2);
+  int stone = Slot(r, "stone", TEX_board_cells, 3);
+  int pocket = Slot(r, "pocket", TEX_board_cells, 4);
+  int gateFrame = Slot(r, "gate_frame", TEX_board_cells, 5);
+  int gateBars = Slot(r, "gate_bars", TEX_board_cells, 6);
+  int cellIce = Slot(r, "cell_ice", TEX_board_cells, 7);
+  int ice = Slot(r, "chip_ice_1", TEX_board_cells, 8);
+  for (int i = 1; i < 3; i++) Slot(r, "chip_ice_" + (i + 1), TEX_board_cells, 8 + i);
+  int strand = Slot(r, "chain_strand", TEX_board_cells, 11);
+  int padlock = Slot(r, "padlock", TEX_board_cells, 12);
+  int link = Slot(r, "chain_link", TEX_board_cells, 13);
+  int flameA = Slot(r, "flame_a", TEX_board_cells, 14);
+  int flameB = Slot(r, "flame_b", TEX_board_cells, 15);
+  int fireball = Slot(r, "fireball", TEX_board_cells, 16);
+  int smoke = Slot(r, "smoke", TEX_board_cells, 17);
+  int steam = Slot(r, "steam", TEX_board_cells, 18);
+  int shard = Slot(r, "ice_shard", TEX_board_cells, 19);
+  int dirt = Slot(r, "dirt", TEX_board_cells, 20);
+  int marks = Slot(r, "bonus_mark_1", TEX_board_cells, 21);
+  for (int i = 1; i < 4; i++) Slot(r, "bonus_mark_" + (i + 1), TEX_board_cells, 21 + i);
+  int orbs = Slot(r, "blast_orb_1", TEX_board_cells, 25);
+  for (int i = 1; i < 3; i++) Slot(r, "blast_orb_" + (i + 1), TEX_board_cells, 25 + i);
+  int wave = Slot(r, "hex_wave", TEX_board_cells, 28);
+  int glare = Slot(r, "glare", TEX_board_cells, 29);
+  int crystal = Slot(r, "snow_crystal", TEX_board_cells, 30);
+  int goldSpark = Slot(r, "gold_spark", TEX_board_cells, 31);
 
   r.CreateModule("block");
-  Chip(r, "block_1", BoardSprite(r, "chip_1", chip, 0));
-  Chip(r, "block_2", BoardSprite(r, "chip_2", chip, 1));
-  Chip(r, "block_3", BoardSprite(r, "chip_3", chip, 2));
-  Chip(r, "block_4", BoardSprite(r, "chip_4", chip, 3));
-  Chip(r, "block_5", BoardSprite(r, "chip_5", chip, 4));
-  Chip(r, "block_6", BoardSprite(r, "chip_6", chip, 5));
-  Chip(r, "block_7", BoardSprite(r, "chip_7", chip, 6));
-  Chip(r, "block_8", BoardSprite(r, "chip_8", chip, 7));
-  Chip(r, "block_9", BoardSprite(r, "chip_9", chip, 8));
-  Chip(r, "block_10", BoardSprite(r, "chip_10", chip, 9));
-  Chip(r, "block_11", BoardSprite(r, "chip_11", chip, 10));
-  Chip(r, "block_12", BoardSprite(r, "chip_12", chip, 11));
-  Chip(r, "block_13", BoardSprite(r, "chip_13", chip, 12));
-  Chip(r, "block_14", BoardSprite(r, "chip_14", chip, 13));
-  Chip(r, "block_15", BoardSprite(r, "chip_15", chip, 14));
-  Chip(r, "block_16", BoardSprite(r, "chip_16", chip, 15));
-  Chip(r, "block_negative", BoardSprite(r, "chip_negative", chip, 16));
-  Chip(r, "block_letter", BoardSprite(r, "chip_letter", chip, 17));
-  // The letter itself is the text child "_letter", set by the chip.
-  TextAt(r, "_letter", TextInfo(r, "board_letter", FONT_dark, ALIGN_CENTER | VALIGN_MIDDLE, TEXT_board_letter), 0, 0,
-         11, 2001);
-  Chip(r, "block_hor_1", BoardSprite(r, "chip_hor_1", chip, 18));
-  Chip(r, "block_hor_2", BoardSprite(r, "chip_hor_2", chip, 19));
-  Chip(r, "block_diagonal_1", BoardSprite(r, "chip_diagonal_1", chip, 20));
-  Chip(r, "block_diagonal_2", BoardSprite(r, "chip_diagonal_2", chip, 21));
-  Chip(r, "block_universal_1", BoardSprite(r, "chip_universal_1", chip, 22));
-  Chip(r, "block_universal_2", BoardSprite(r, "chip_universal_2", chip, 23));
-  Chip(r, "block_magic", BoardSprite(r, "chip_magic", chip, 24));
-  Pulse(r, "block_select", BoardSprite(r, "chip_select", chip, 25), 9, 600, 108);
-  Burst(r, "block_explode", BoardSprite(r, "chip_explode", chip, 26), 350, 60, 150);
-  r.CreateAnimationData("pocket_magic");
-  r.AddNamedPart("all", 0, 800, 1);
-  BoardChild(r, "_pocket", BoardSprite(r, "cell_pocket", cell, 4), 2, 801);
-  r.AddZoom(100, 100, LINEAR, 400);
-  r.AddZoom(120, 120, LINEAR, 400);
-  r.AddZoom(100, 100, HOLD, 1);
+  for (int i = 1; i <= 16; i++) Chip(r, "block_" + i, chips + i - 1, ring);
+  Chip(r, "block_negative", chips + 16, ring);
+  Chip(r, "block_letter", chips + 17, ring);
+  int letter = TextInfo(r, "board_letter", FONT_dark, ALIGN_CENTER | VALIGN_MIDDLE, TEXT_board_letter);
+  TextAt(r, "_letter", letter, 0, 0, 21, CHIP_LENGTH);
+  ChipZoom(r);
+  Chip(r, "block_magic", chips + 18, ring);
+  for (int k = 0; k < 3; k++) {
+    string pair = "block_" + Pick(k, "hor", "diagonal", "universal", "");
+    Chip(r, pair + "_1", chips + 19 + 2 * k, ring);
+    Chip(r, pair + "_2", chips + 20 + 2 * k, ring);
+  }
+  r.CreateAnimationData("block_select");
+  r.AddNamedPart("all", 0, 600, 0);
+  r.CreateSpriteObjectData("_container");
+  r.AddOpaque(255, LINEAR, 300);
+  r.AddOpaque(185, LINEAR, 300);
+  r.AddOpaque(255, HOLD, 1);
+  Effect(r, "block_explode", 450);
+  Flash(r, "_burst", burst, 40, 0, 450, 30, 140);
+  Scatter(r, "_spark", sparkle, 41, 5, -90, 30, 0, 450, 90, 40);
+  Effect(r, "block_over", 600);
+  Flash(r, "_ring", hover, 40, 0, 600, 85, 115);
+  Effect(r, "block_bonus_explode", 400);
+  Flash(r, "_flash", orb, 40, 0, 400, 100, 250);
+  Effect(r, "explode_amulet_super", 900);
+  Fly(r, "_rays", rays, 40, 0, 0, 0, 0, 60, 0, 900, 40, 230);
+  Flash(r, "_amulet", chips + 24, 41, 0, 500, 100, 160);
+  Scatter(r, "_spark", goldSpark, 42, 6, -90, 40, 100, 700, 120, 40);
+  Glinting(r, "pocket_magic", pocket, 12, goldSpark, -12, -12);
+  Effect(r, "show_letter", 700);
+  Flash(r, "_shine", rays, 40, 0, 600, 30, 110);
+  TextAt(r, "_letter", letter, 0, 0, 41, 700);
+  r.AddOpaque(0, LINEAR, 200);
+  r.AddOpaque(255, HOLD, 300);
+  r.AddOpaque(255, LINEAR, 200);
+  r.AddOpaque(0, HOLD, 1);
+  r.AddZoom(250, 250, LINEAR, 250);
+  r.AddZoom(100, 100, HOLD, 450);
+  for (int i = 1; i <= 2; i++) {
+    Effect(r, "train_" + i, 800);
+    Picture(r, "_orb", orb, 60, 800);
+    r.AddZoom(100, 100, LINEAR, 200);
+    r.AddZoom(150, 150, LINEAR, 200);
+    r.AddZoom(100, 100, LINEAR, 200);
+    r.AddZoom(150, 150, LINEAR, 200);
+    r.AddZoom(100, 100, HOLD, 1);
+    Twinkle(r, "_spark", i == 1 ? goldSpark : sparkle, 61, 0, 0, 0, 800, 800);
+  }
 
   r.CreateModule("substrate");
-  Ground(r, "podkladka_marble", BoardSprite(r, "cell_marble", cell, 0));
-  Ground(r, "podkladka_gold", BoardSprite(r, "cell_gold", cell, 1));
-  Ground(r, "podkladka_silver", BoardSprite(r, "cell_silver", cell, 2));
-  Ground(r, "podkladka_stone", BoardSprite(r, "cell_stone", cell, 3));
-  Burst(r, "dirti_field", BoardSprite(r, "cell_dirt", cell, 7), 500, 60, 120);
-
-  r.CreateModule("segmental");
-  r.CreateAnimationData("segmental_emitter");
-  r.AddNamedPart("_closed", 0, 1000, 0);
-  r.AddNamedPart("_open", 1000, 1300, 1);
-  BoardChild(r, "_gate", BoardSprite(r, "cell_gate", cell, 5), 2, 1301);
-  r.AddOpaque(255, LINEAR, 500);
-  r.AddOpaque(160, LINEAR, 500);
-  r.AddOpaque(255, LINEAR, 300);
+  Glinting(r, "podkladka_marble", marble, 10, sparkle, -10, -13);
+  Glinting(r, "podkladka_gold", gold, 10, sparkle, -10, -13);
+  Glinting(r, "podkladka_silver", silver, 10, sparkle, -10, -13);
+  Glinting(r, "podkladka_stone", stone, 10, sparkle, 9, -12);
+  for (int i = 0; i < 2; i++) {
+    Effect(r, Pick(i, "podkladka_gold_fly", "podkladka_silver_fly", "", ""), 700);
+    Fly(r, "_plate", i == 0 ? gold : silver, 45, 0, 0, 0, -28, 0, 0, 700, 100, 60);
+    Twinkle(r, "_glint", goldSpark, 46, 0, -8, 0, 500, 700);
+  }
+  Effect(r, "dirti_field", 600);
+  Picture(r, "_dirt", dirt, 15, 600);
+  r.AddZoom(30, 30, LINEAR, 250);
+  r.AddZoom(110, 110, HOLD, 350);
+  r.AddOpaque(255, HOLD, 350);
+  r.AddOpaque(255, LINEAR, 250);
   r.AddOpaque(0, HOLD, 1);
+  Scatter(r, "_splash", dirt, 16, 4, -45, 26, 0, 400, 25, 10);
+  Effect(r, "blik_stone", 500);
+  Twinkle(r, "_glint", sparkle, 11, 9, -12, 0, 500, 500);
 
   r.CreateModule("ice");
-  Burst(r, "snowflake", BoardSprite(r, "cell_snowflake", cell, 6), 400, 40, 100);
-  // The chip's ice: each "freeze_N" shows that thickness and stays on it.
+  Effect(r, "snowflake", 400);
+  Picture(r, "_ice", cellIce, 14, 400);
+  Appear(r, 0, 400, 80);
   r.CreateAnimationData("freeze");
   r.AddNamedPart("freeze_1", 0, 300, 1);
   r.AddNamedPart("freeze_2", 300, 600, 1);
   r.AddNamedPart("freeze_3", 600, 900, 1);
-  r.CreateSpriteObjectData("_ice");
-  r.AddSpriteIDResource(BoardSprite(r, "ice_1", cell, 8), 300);
-  r.AddSpriteIDResource(BoardSprite(r, "ice_2", cell, 9), 300);
-  r.AddSpriteIDResource(BoardSprite(r, "ice_3", cell, 10), 300);
-  r.AddHotspot(BOARD_TILE / 2, BOARD_TILE / 2, HOLD, 901);
-  r.AddLayer(12, 901);
-  Burst(r, "defreeze", BoardSprite(r, "ice_shards", cell, 17), 400, 80, 150);
-  int steam = BoardSprite(r, "ice_steam", cell, 16);
-  Burst(r, "steam_1", steam, 500, 80, 160);
-  Burst(r, "steam_2", steam, 600, 100, 180);
+  r.AddNamedPart("all", 0, 900, 1);
+  for (int i = 0; i < 3; i++) IceLevel(r, "_ice_" + (i + 1), ice + i, 300 * i);
+  Effect(r, "defreeze", 500);
+  Flash(r, "_flash", ice + 2, 40, 0, 300, 100, 130);
+  Scatter(r, "_shard", shard, 41, 6, -60, 30, 0, 500, 120, 60);
+  for (int i = 0; i < 2; i++) {
+    int side = i == 0 ? 1 : -1;
+    Effect(r, "steam_" + (i + 1), 800);
+    Fly(r, "_puff_1", steam, 40, 0, 0, 6 * side, -30, 0, 0, 800, 60, 150);
+    Fly(r, "_puff_2", steam, 40, -8 * side, 4, -10 * side, -22, 0, 150, 650, 50, 130);
+    Fly(r, "_puff_3", steam, 40, 8 * side, 2, 12 * side, -26, 0, 250, 550, 40, 120);
+  }
+  Effect(r, "freeze_glare", 600);
+  Picture(r, "_glare", glare, 40, 600);
+  r.AddOffset(-18, 0, LINEAR, 600);
+  r.AddOffset(18, 0, HOLD, 1);
+  r.AddOpaque(0, LINEAR, 300);
+  r.AddOpaque(255, LINEAR, 300);
+  r.AddOpaque(0, HOLD, 1);
+  Twinkle(r, "_crystal", crystal, 41, 10, -10, 200, 400, 600);
 
   r.CreateModule("chain");
-  Chain(r, "chain", BoardSprite(r, "chain_down", cell, 11));
-  Chain(r, "chain_lr", BoardSprite(r, "chain_across", cell, 12));
-  int links = BoardSprite(r, "chain_links", cell, 13);
-  Burst(r, "exp_chain_1", links, 350, 90, 130);
-  Burst(r, "exp_chain_2", links, 450, 100, 170);
+  Chain(r, "chain", strand, padlock, 60, true);
+  Chain(r, "chain_lr", strand, padlock, 0, false);
+  Effect(r, "exp_chain_1", 500);
+  Scatter(r, "_link", link, 40, 3, -30, 28, 0, 500, 120, 70);
+  Effect(r, "exp_chain_2", 700);
+  Fly(r, "_lock", padlock, 41, 0, 3, 8, 34, 70, 0, 700, 100, 80);
+  Scatter(r, "_link", link, 40, 5, 0, 32, 0, 600, 120, 70);
 
   r.CreateModule("fire");
-  int flame = BoardSprite(r, "fire_flame", cell, 14);
-  Pulse(r, "fire", flame, 14, 500, 115);
-  Burst(r, "fire_off", BoardSprite(r, "fire_smoke", cell, 15), 500, 80, 150);
-  Burst(r, "fire_active", BoardSprite(r, "fire_blaze", cell, 18), 450, 60, 140);
+  Loop(r, "fire", 400);
+  Picture(r, "_flame", flameA, 25, 400);
+  r.AddSpriteIDResource(flameB, 100);
+  r.AddSpriteIDResource(flameA, 100);
+  r.AddSpriteIDResource(flameB, 100);
+  r.AddZoom(100, 100, LINEAR, 200);
+  r.AddZoom(106, 106, LINEAR, 200);
+  r.AddZoom(100, 100, HOLD, 1);
+  Loop(r, "fire_move", 200);
+  Picture(r, "_flame", flameA, 44, 200);
+  r.AddSpriteIDResource(flameB, 100);
+  r.AddZoom(70, 70, HOLD, 200);
+  Picture(r, "_ball", fireball, 45, 200);
+  r.AddZoom(100, 100, LINEAR, 100);
+  r.AddZoom(115, 115, LINEAR, 100);
+  r.AddZoom(100, 100, HOLD, 1);
+  Effect(r, "fire_active", 500);
+  Flash(r, "_flame", flameB, 40, 0, 500, 60, 150);
+  Fly(r, "_ball", fireball, 41, 0, 0, 0, -26, 0, 0, 450, 100, 60);
+  Scatter(r, "_spark", goldSpark, 42, 5, -90, 30, 50, 450, 100, 40);
+  Effect(r, "fire_off", 700);
+  Fly(r, "_smoke", smoke, 40, 0, 0, 0, -28, 0, 0, 700, 60, 150);
+  Fly(r, "_smoke_2", smoke, 40, 6, -4, 8, -22, 0, 150, 550, 40, 110);
 
   r.CreateModule("bonus");
-  int glow = BoardSprite(r, "bonus_glow", chip, 31);
-  Pulse(r, "hex_bonus", BoardSprite(r, "bonus_hex", chip, 27), 15, 800, 110);
-  Burst(r, "bonus_hex_set", glow, 400, 40, 130);
-  Pulse(r, "one_line_bonus", BoardSprite(r, "bonus_one_line", chip, 28), 15, 800, 110);
-  Burst(r, "bonus_one_line_set", glow, 400, 40, 130);
-  Pulse(r, "x_line_bonus", BoardSprite(r, "bonus_x_line", chip, 29), 15, 800, 110);
-  Burst(r, "bonus_x_line_set", glow, 400, 40, 130);
-  Pulse(r, "three_line_bonus", BoardSprite(r, "bonus_three_line", chip, 30), 15, 800, 110);
-  Burst(r, "bonus_three_line_set", glow, 400, 40, 130);
+  for (int i = 0; i < 4; i++) {
+    string bonus = Pick(i, "hex", "one_line", "x_line", "three_line");
+    BonusMark(r, bonus + "_bonus", marks + i, i == 0 ? 60 : 0);
+    BonusSet(r, "bonus_" + bonus + "_set", marks + i, wave, rays);
+    if (i > 0) BonusOrb(r, "bonus_" + bonus + "_blast", orbs + i - 1, orb);
+  }
+  Effect(r, "bonus_hex_blast", 600);
+  Flash(r, "_wave", wave, 40, 0, 600, 100, 290);
+  Flash(r, "_rays", rays, 41, 0, 450, 60, 200);
+  Flash(r, "_mark", marks, 42, 0, 300, 100, 180);
+
+  r.CreateModule("segmental");
+  r.CreateAnimationData("segmental_emitter");
+  r.AddNamedPart("_closed", 0, 600, 0);
+  r.AddNamedPart("all", 0, 600, 0);
+  r.AddNamedPart("_open", 600, 900, 1);
+  Picture(r, "_frame", gateFrame, 12, 901);
+  Picture(r, "_bars", gateBars, 13, 901);
+  r.AddOpaque(255, HOLD, 600);
+  r.AddOpaque(255, LINEAR, 300);
+  r.AddOpaque(0, HOLD, 1);
+  r.AddZoom(100, 100, HOLD, 600);
+  r.AddZoom(100, 100, LINEAR, 300);
+  r.AddZoom(100, 10, HOLD, 1);
+  // A pair is joined along its axis: "h" the rows, "d" the falling diagonal (60 degrees), "bd" the rising one.
+  for (int k = 0; k < 3; k++) {
+    for (int axis = 0; axis < 3; axis++) {
+      // Horizontal pairs join only along rows, diagonal pairs only along diagonals.
+      if ((k == 0 && axis != 0) || (k == 1 && axis == 0)) continue;
+      string name = Pick(k, "h_", "d_", "ad_", "") + Pick(axis, "h", "d", "bd", "");
+      JoinedPair(r, name, chips + 19 + 2 * k, chips + 20 + 2 * k, joint, 60 * axis);
+    }
+  }
 }

@@ -18,6 +18,8 @@
 //              bonus_hex_blast (played at half speed), bonus_one_line_blast, bonus_x_line_blast,
 //              bonus_three_line_blast (looped while a fly object carries them)
 //   segmental  segmental_emitter ["_closed" looped, "_open" once]; the joined pairs h_h, d_d, d_bd, ad_h, ad_d, ad_bd
+//   gems       gem_1 .. gem_10 ("all" once, then held; the animation is moved to layer 3000), lighting (looped,
+//              behind the gem in the progress bar), train_gem (looped while the gem flies), exp_on_pr_bar
 // Geometry: cells are point-up hexagons 56 tall, columns 48.5 apart, rows 42 apart; every picture is a 64x64
 // slot of an atlas with its hotspot at the slot's centre, which the code puts on the cell's centre.
 // Layers: substrate 10, pocket and gate 12-13, cell ice 14, chip 20 (ring 19), chip ice 22, chain 23-24,
@@ -47,17 +49,19 @@ float Sine(float degrees) {
 
 float Cosine(float degrees) { return Sine(degrees + 90); }
 
-// The `index`th of four names.
-string Pick(int index, const string &in a, const string &in b, const string &in c, const string &in d) {
-  if (index == 0) return a;
-  if (index == 1) return b;
-  if (index == 2) return c;
-  return d;
-}
 
 // The sprite of slot `slot` of an atlas of 64x64 slots, eight to a row.
 int Slot(CResourceReader@ r, const string &in name, int texture, int slot) {
   return Sprite(r, name, texture, (slot % 8) * SLOT, (slot / 8) * SLOT, SLOT, SLOT);
+}
+
+// `count` sprites of consecutive slots under one name; ids follow the order of declaration, so the run is its
+// first id plus an index. Names are only ever literals here: a string built by the script lives on the script's
+// stack, which AngelScript 2.35 aligns to 4 bytes only, and std::string must not be read there.
+int Slots(CResourceReader@ r, const string &in name, int texture, int first, int count) {
+  int id = Slot(r, name, texture, first);
+  for (int i = 1; i < count; i++) Slot(r, name, texture, first + i);
+  return id;
 }
 
 // A child showing `sprite` centred on the animation's point for `length` ms.
@@ -110,12 +114,12 @@ void Flash(CResourceReader@ r, const string &in name, int sprite, int layer, int
   Fly(r, name, sprite, layer, 0, 0, 0, 0, 0, start, length, from, to);
 }
 
-// `count` pieces flying out evenly from the centre to `radius`, the first at `angle` degrees.
+// `count` pieces, all named `name`, flying out evenly from the centre to `radius`, the first at `angle` degrees.
 void Scatter(CResourceReader@ r, const string &in name, int sprite, int layer, int count, int angle, int radius,
              int start, int length, int from, int to) {
   for (int i = 0; i < count; i++) {
     float a = angle + 360.0f * i / count;
-    Fly(r, name + "_" + i, sprite, layer, 0, 0, int(radius * Cosine(a)), int(radius * Sine(a)), 90, start, length,
+    Fly(r, name, sprite, layer, 0, 0, int(radius * Cosine(a)), int(radius * Sine(a)), 90, start, length,
         from, to);
   }
 }
@@ -132,6 +136,14 @@ void Twinkle(CResourceReader@ r, const string &in name, int sprite, int layer, i
   r.AddRotate(0, HOLD, start);
   r.AddRotate(0, LINEAR, length);
   r.AddRotate(90, HOLD, total - start - length);
+}
+
+// A child that flickers between pictures `a` and `b` every 100 ms for `length` ms.
+void Flicker(CResourceReader@ r, const string &in name, int a, int b, int layer, int length) {
+  r.CreateSpriteObjectData(name);
+  for (int t = 0; t < length; t += 100) r.AddSpriteIDResource((t / 100) % 2 == 0 ? a : b, 100);
+  r.AddHotspot(SLOT / 2, SLOT / 2, HOLD, length);
+  r.AddLayer(layer, length);
 }
 
 // A one-shot effect: "all" once over `length` ms.
@@ -251,11 +263,44 @@ void JoinedPair(CResourceReader@ r, const string &in name, int first, int second
   Appear(r, 200, 200, 40);
 }
 
+// A counted event flying to the HUD: a pulsing orb with a sparkle.
+void Train(CResourceReader@ r, const string &in name, int orb, int spark) {
+  Effect(r, name, 800);
+  Picture(r, "_orb", orb, 60, 800);
+  r.AddZoom(100, 100, LINEAR, 200);
+  r.AddZoom(150, 150, LINEAR, 200);
+  r.AddZoom(100, 100, LINEAR, 200);
+  r.AddZoom(150, 150, LINEAR, 200);
+  r.AddZoom(100, 100, HOLD, 1);
+  Twinkle(r, "_spark", spark, 61, 0, 0, 0, 800, 800);
+}
+
+// A collected gold or silver cell: its plate rises, shrinks and fades with a glint.
+void FlyingPlate(CResourceReader@ r, const string &in name, int plate, int spark) {
+  Effect(r, name, 700);
+  Fly(r, "_plate", plate, 45, 0, 0, 0, -28, 0, 0, 700, 100, 60);
+  Twinkle(r, "_glint", spark, 46, 0, -8, 0, 500, 700);
+}
+
+// Three puffs of steam rising and spreading, drifting to `side` (1 right, -1 left).
+void Steam(CResourceReader@ r, const string &in name, int puff, int side) {
+  Effect(r, name, 800);
+  Fly(r, "_puff", puff, 40, 0, 0, 6 * side, -30, 0, 0, 800, 60, 150);
+  Fly(r, "_puff", puff, 40, -8 * side, 4, -10 * side, -22, 0, 150, 650, 50, 130);
+  Fly(r, "_puff", puff, 40, 8 * side, 2, 12 * side, -26, 0, 250, 550, 40, 120);
+}
+
+// A level gem: it settles in with a glint, then holds.
+void Gem(CResourceReader@ r, const string &in name, int gem, int spark) {
+  Effect(r, name, 600);
+  Picture(r, "_gem", gem, 2, 600);
+  Appear(r, 0, 300, 160);
+  Twinkle(r, "_glint", spark, 3, -6, -8, 250, 350, 600);
+}
+
 void Fill_board(CResourceReader@ r) {
   // The chip atlas.
-  // Sprites are numbered in the order they are declared, so each run of slots is its first id plus an index.
-  int chips = Slot(r, "chip_1", TEX_board_chips, 0);
-  for (int i = 1; i < 25; i++) Slot(r, "chip_" + (i + 1), TEX_board_chips, i);
+  int chips = Slots(r, "chip", TEX_board_chips, 0, 25);
   int ring = Slot(r, "select_ring", TEX_board_chips, 25);
   int burst = Slot(r, "burst", TEX_board_chips, 26);
   int hover = Slot(r, "hover_ring", TEX_board_chips, 27);
@@ -263,6 +308,9 @@ void Fill_board(CResourceReader@ r) {
   int joint = Slot(r, "segment_joint", TEX_board_chips, 29);
   int orb = Slot(r, "orb", TEX_board_chips, 30);
   int rays = Slot(r, "rays", TEX_board_chips, 31);
+  int gems = Slots(r, "gem", TEX_board_chips, 32, 10);
+  int gemTrail = Slot(r, "gem_trail", TEX_board_chips, 42);
+  int gemLight = Slot(r, "gem_light", TEX_board_chips, 43);
   // The cell atlas.
   int marble = Slot(r, "marble", TEX_board_cells, 0);
   int gold = Slot(r, "gold", TEX_board_cells, 1);
@@ -272,8 +320,7 @@ void Fill_board(CResourceReader@ r) {
   int gateFrame = Slot(r, "gate_frame", TEX_board_cells, 5);
   int gateBars = Slot(r, "gate_bars", TEX_board_cells, 6);
   int cellIce = Slot(r, "cell_ice", TEX_board_cells, 7);
-  int ice = Slot(r, "chip_ice_1", TEX_board_cells, 8);
-  for (int i = 1; i < 3; i++) Slot(r, "chip_ice_" + (i + 1), TEX_board_cells, 8 + i);
+  int ice = Slots(r, "chip_ice", TEX_board_cells, 8, 3);
   int strand = Slot(r, "chain_strand", TEX_board_cells, 11);
   int padlock = Slot(r, "padlock", TEX_board_cells, 12);
   int link = Slot(r, "chain_link", TEX_board_cells, 13);
@@ -284,28 +331,42 @@ void Fill_board(CResourceReader@ r) {
   int steam = Slot(r, "steam", TEX_board_cells, 18);
   int shard = Slot(r, "ice_shard", TEX_board_cells, 19);
   int dirt = Slot(r, "dirt", TEX_board_cells, 20);
-  int marks = Slot(r, "bonus_mark_1", TEX_board_cells, 21);
-  for (int i = 1; i < 4; i++) Slot(r, "bonus_mark_" + (i + 1), TEX_board_cells, 21 + i);
-  int orbs = Slot(r, "blast_orb_1", TEX_board_cells, 25);
-  for (int i = 1; i < 3; i++) Slot(r, "blast_orb_" + (i + 1), TEX_board_cells, 25 + i);
+  int marks = Slots(r, "bonus_mark", TEX_board_cells, 21, 4);
+  int orbs = Slots(r, "blast_orb", TEX_board_cells, 25, 3);
   int wave = Slot(r, "hex_wave", TEX_board_cells, 28);
   int glare = Slot(r, "glare", TEX_board_cells, 29);
   int crystal = Slot(r, "snow_crystal", TEX_board_cells, 30);
   int goldSpark = Slot(r, "gold_spark", TEX_board_cells, 31);
 
   r.CreateModule("block");
-  for (int i = 1; i <= 16; i++) Chip(r, "block_" + i, chips + i - 1, ring);
+  Chip(r, "block_1", chips + 0, ring);
+  Chip(r, "block_2", chips + 1, ring);
+  Chip(r, "block_3", chips + 2, ring);
+  Chip(r, "block_4", chips + 3, ring);
+  Chip(r, "block_5", chips + 4, ring);
+  Chip(r, "block_6", chips + 5, ring);
+  Chip(r, "block_7", chips + 6, ring);
+  Chip(r, "block_8", chips + 7, ring);
+  Chip(r, "block_9", chips + 8, ring);
+  Chip(r, "block_10", chips + 9, ring);
+  Chip(r, "block_11", chips + 10, ring);
+  Chip(r, "block_12", chips + 11, ring);
+  Chip(r, "block_13", chips + 12, ring);
+  Chip(r, "block_14", chips + 13, ring);
+  Chip(r, "block_15", chips + 14, ring);
+  Chip(r, "block_16", chips + 15, ring);
   Chip(r, "block_negative", chips + 16, ring);
   Chip(r, "block_letter", chips + 17, ring);
   int letter = TextInfo(r, "board_letter", FONT_dark, ALIGN_CENTER | VALIGN_MIDDLE, TEXT_board_letter);
   TextAt(r, "_letter", letter, 0, 0, 21, CHIP_LENGTH);
   ChipZoom(r);
   Chip(r, "block_magic", chips + 18, ring);
-  for (int k = 0; k < 3; k++) {
-    string pair = "block_" + Pick(k, "hor", "diagonal", "universal", "");
-    Chip(r, pair + "_1", chips + 19 + 2 * k, ring);
-    Chip(r, pair + "_2", chips + 20 + 2 * k, ring);
-  }
+  Chip(r, "block_hor_1", chips + 19, ring);
+  Chip(r, "block_hor_2", chips + 20, ring);
+  Chip(r, "block_diagonal_1", chips + 21, ring);
+  Chip(r, "block_diagonal_2", chips + 22, ring);
+  Chip(r, "block_universal_1", chips + 23, ring);
+  Chip(r, "block_universal_2", chips + 24, ring);
   r.CreateAnimationData("block_select");
   r.AddNamedPart("all", 0, 600, 0);
   r.CreateSpriteObjectData("_container");
@@ -333,33 +394,23 @@ void Fill_board(CResourceReader@ r) {
   r.AddOpaque(0, HOLD, 1);
   r.AddZoom(250, 250, LINEAR, 250);
   r.AddZoom(100, 100, HOLD, 450);
-  for (int i = 1; i <= 2; i++) {
-    Effect(r, "train_" + i, 800);
-    Picture(r, "_orb", orb, 60, 800);
-    r.AddZoom(100, 100, LINEAR, 200);
-    r.AddZoom(150, 150, LINEAR, 200);
-    r.AddZoom(100, 100, LINEAR, 200);
-    r.AddZoom(150, 150, LINEAR, 200);
-    r.AddZoom(100, 100, HOLD, 1);
-    Twinkle(r, "_spark", i == 1 ? goldSpark : sparkle, 61, 0, 0, 0, 800, 800);
-  }
+  Train(r, "train_1", orb, goldSpark);
+  Train(r, "train_2", orb, sparkle);
 
   r.CreateModule("substrate");
   Glinting(r, "podkladka_marble", marble, 10, sparkle, -10, -13);
   Glinting(r, "podkladka_gold", gold, 10, sparkle, -10, -13);
   Glinting(r, "podkladka_silver", silver, 10, sparkle, -10, -13);
   Glinting(r, "podkladka_stone", stone, 10, sparkle, 9, -12);
-  for (int i = 0; i < 2; i++) {
-    Effect(r, Pick(i, "podkladka_gold_fly", "podkladka_silver_fly", "", ""), 700);
-    Fly(r, "_plate", i == 0 ? gold : silver, 45, 0, 0, 0, -28, 0, 0, 700, 100, 60);
-    Twinkle(r, "_glint", goldSpark, 46, 0, -8, 0, 500, 700);
-  }
+  FlyingPlate(r, "podkladka_gold_fly", gold, goldSpark);
+  FlyingPlate(r, "podkladka_silver_fly", silver, goldSpark);
   Effect(r, "dirti_field", 600);
   Picture(r, "_dirt", dirt, 15, 600);
   r.AddZoom(30, 30, LINEAR, 250);
   r.AddZoom(110, 110, HOLD, 350);
-  r.AddOpaque(255, HOLD, 350);
-  r.AddOpaque(255, LINEAR, 250);
+  // Opaque nearly to the end, when the stone picture replaces it.
+  r.AddOpaque(255, HOLD, 480);
+  r.AddOpaque(255, LINEAR, 120);
   r.AddOpaque(0, HOLD, 1);
   Scatter(r, "_splash", dirt, 16, 4, -45, 26, 0, 400, 25, 10);
   Effect(r, "blik_stone", 500);
@@ -374,17 +425,14 @@ void Fill_board(CResourceReader@ r) {
   r.AddNamedPart("freeze_2", 300, 600, 1);
   r.AddNamedPart("freeze_3", 600, 900, 1);
   r.AddNamedPart("all", 0, 900, 1);
-  for (int i = 0; i < 3; i++) IceLevel(r, "_ice_" + (i + 1), ice + i, 300 * i);
+  IceLevel(r, "_ice_1", ice, 0);
+  IceLevel(r, "_ice_2", ice + 1, 300);
+  IceLevel(r, "_ice_3", ice + 2, 600);
   Effect(r, "defreeze", 500);
   Flash(r, "_flash", ice + 2, 40, 0, 300, 100, 130);
   Scatter(r, "_shard", shard, 41, 6, -60, 30, 0, 500, 120, 60);
-  for (int i = 0; i < 2; i++) {
-    int side = i == 0 ? 1 : -1;
-    Effect(r, "steam_" + (i + 1), 800);
-    Fly(r, "_puff_1", steam, 40, 0, 0, 6 * side, -30, 0, 0, 800, 60, 150);
-    Fly(r, "_puff_2", steam, 40, -8 * side, 4, -10 * side, -22, 0, 150, 650, 50, 130);
-    Fly(r, "_puff_3", steam, 40, 8 * side, 2, 12 * side, -26, 0, 250, 550, 40, 120);
-  }
+  Steam(r, "steam_1", steam, 1);
+  Steam(r, "steam_2", steam, -1);
   Effect(r, "freeze_glare", 600);
   Picture(r, "_glare", glare, 40, 600);
   r.AddOffset(-18, 0, LINEAR, 600);
@@ -405,16 +453,12 @@ void Fill_board(CResourceReader@ r) {
 
   r.CreateModule("fire");
   Loop(r, "fire", 400);
-  Picture(r, "_flame", flameA, 25, 400);
-  r.AddSpriteIDResource(flameB, 100);
-  r.AddSpriteIDResource(flameA, 100);
-  r.AddSpriteIDResource(flameB, 100);
+  Flicker(r, "_flame", flameA, flameB, 25, 400);
   r.AddZoom(100, 100, LINEAR, 200);
   r.AddZoom(106, 106, LINEAR, 200);
   r.AddZoom(100, 100, HOLD, 1);
   Loop(r, "fire_move", 200);
-  Picture(r, "_flame", flameA, 44, 200);
-  r.AddSpriteIDResource(flameB, 100);
+  Flicker(r, "_flame", flameA, flameB, 44, 200);
   r.AddZoom(70, 70, HOLD, 200);
   Picture(r, "_ball", fireball, 45, 200);
   r.AddZoom(100, 100, LINEAR, 100);
@@ -429,12 +473,17 @@ void Fill_board(CResourceReader@ r) {
   Fly(r, "_smoke_2", smoke, 40, 6, -4, 8, -22, 0, 150, 550, 40, 110);
 
   r.CreateModule("bonus");
-  for (int i = 0; i < 4; i++) {
-    string bonus = Pick(i, "hex", "one_line", "x_line", "three_line");
-    BonusMark(r, bonus + "_bonus", marks + i, i == 0 ? 60 : 0);
-    BonusSet(r, "bonus_" + bonus + "_set", marks + i, wave, rays);
-    if (i > 0) BonusOrb(r, "bonus_" + bonus + "_blast", orbs + i - 1, orb);
-  }
+  BonusMark(r, "hex_bonus", marks, 60);
+  BonusMark(r, "one_line_bonus", marks + 1, 0);
+  BonusMark(r, "x_line_bonus", marks + 2, 0);
+  BonusMark(r, "three_line_bonus", marks + 3, 0);
+  BonusSet(r, "bonus_hex_set", marks, wave, rays);
+  BonusSet(r, "bonus_one_line_set", marks + 1, wave, rays);
+  BonusSet(r, "bonus_x_line_set", marks + 2, wave, rays);
+  BonusSet(r, "bonus_three_line_set", marks + 3, wave, rays);
+  BonusOrb(r, "bonus_one_line_blast", orbs, orb);
+  BonusOrb(r, "bonus_x_line_blast", orbs + 1, orb);
+  BonusOrb(r, "bonus_three_line_blast", orbs + 2, orb);
   Effect(r, "bonus_hex_blast", 600);
   Flash(r, "_wave", wave, 40, 0, 600, 100, 290);
   Flash(r, "_rays", rays, 41, 0, 450, 60, 200);
@@ -453,13 +502,40 @@ void Fill_board(CResourceReader@ r) {
   r.AddZoom(100, 100, HOLD, 600);
   r.AddZoom(100, 100, LINEAR, 300);
   r.AddZoom(100, 10, HOLD, 1);
-  // A pair is joined along its axis: "h" the rows, "d" the falling diagonal (60 degrees), "bd" the rising one.
-  for (int k = 0; k < 3; k++) {
-    for (int axis = 0; axis < 3; axis++) {
-      // Horizontal pairs join only along rows, diagonal pairs only along diagonals.
-      if ((k == 0 && axis != 0) || (k == 1 && axis == 0)) continue;
-      string name = Pick(k, "h_", "d_", "ad_", "") + Pick(axis, "h", "d", "bd", "");
-      JoinedPair(r, name, chips + 19 + 2 * k, chips + 20 + 2 * k, joint, 60 * axis);
-    }
-  }
+  // A pair is joined along its axis: "h" the rows, "d" the falling diagonal (60 degrees), "bd" the rising one;
+  // horizontal pairs only join along rows, diagonal pairs only along diagonals.
+  JoinedPair(r, "h_h", chips + 19, chips + 20, joint, 0);
+  JoinedPair(r, "d_d", chips + 21, chips + 22, joint, 60);
+  JoinedPair(r, "d_bd", chips + 21, chips + 22, joint, 120);
+  JoinedPair(r, "ad_h", chips + 23, chips + 24, joint, 0);
+  JoinedPair(r, "ad_d", chips + 23, chips + 24, joint, 60);
+  JoinedPair(r, "ad_bd", chips + 23, chips + 24, joint, 120);
+
+  r.CreateModule("gems");
+  Gem(r, "gem_1", gems + 0, sparkle);
+  Gem(r, "gem_2", gems + 1, sparkle);
+  Gem(r, "gem_3", gems + 2, sparkle);
+  Gem(r, "gem_4", gems + 3, sparkle);
+  Gem(r, "gem_5", gems + 4, sparkle);
+  Gem(r, "gem_6", gems + 5, sparkle);
+  Gem(r, "gem_7", gems + 6, sparkle);
+  Gem(r, "gem_8", gems + 7, sparkle);
+  Gem(r, "gem_9", gems + 8, sparkle);
+  Gem(r, "gem_10", gems + 9, sparkle);
+  Loop(r, "lighting", 1200);
+  Picture(r, "_light", gemLight, 1, 1200);
+  r.AddRotate(0, LINEAR, 1200);
+  r.AddRotate(90, HOLD, 1);
+  r.AddOpaque(255, LINEAR, 600);
+  r.AddOpaque(140, LINEAR, 600);
+  r.AddOpaque(255, HOLD, 1);
+  Loop(r, "train_gem", 300);
+  Picture(r, "_trail", gemTrail, 1, 300);
+  r.AddZoom(150, 150, LINEAR, 150);
+  r.AddZoom(220, 220, LINEAR, 150);
+  r.AddZoom(150, 150, HOLD, 1);
+  Twinkle(r, "_spark", goldSpark, 3, 10, 6, 0, 300, 300);
+  Effect(r, "exp_on_pr_bar", 700);
+  Flash(r, "_rays", rays, 3005, 0, 600, 40, 170);
+  Scatter(r, "_spark", sparkle, 3006, 6, -90, 34, 0, 700, 100, 40);
 }

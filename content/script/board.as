@@ -21,8 +21,8 @@
 //   gems       gem_1 .. gem_10 ("all" once, then held; the animation is moved to layer 3000), lighting (looped,
 //              behind the gem in the progress bar), train_gem (looped while the gem flies), exp_on_pr_bar
 // Geometry: cells are point-up hexagons 56 tall, columns 48.5 apart, rows 42 apart; every picture is a 64x64
-// slot of an atlas with its hotspot at the slot's centre, which the code puts on the cell's centre.
-// Layers: substrate 10, pocket and gate 12-13, cell ice 14, chip 20 (ring 19), chip ice 22, chain 23-24,
+// slot of an atlas with its hot spot at the slot's centre, which the code puts on the cell's centre.
+// Layers: substrate 10, pocket and gate frame 12, cell ice 14, chip 20 (ring 19), gate bars 21, chip ice 22, chain 23-24,
 // fire 25, bonus mark 26, effects 40 and up.
 // Sounds (Sound\<name>.ogg, played by name): select_item, explode_item_1 .. explode_item_7, explode_bonus_1 .. 4,
 // take_bonus_1 .. 4, explode_and_create_bonus, destroy_ice, ice_to_steam, item_freez, marble_to_silver,
@@ -32,6 +32,8 @@
 // try_select_item_under_chains, active_whirl_wind.
 
 const int SLOT = 64;
+// Hot spots are in ten-thousandths of the picture: the centre of every slot.
+const int SLOT_CENTRE = 5000;
 
 // Sine of an angle in degrees, for the script has no maths library: a Taylor series after folding to +-180.
 float Sine(float degrees) {
@@ -68,7 +70,7 @@ int Slots(CResourceReader@ r, const string &in name, int texture, int first, int
 void Picture(CResourceReader@ r, const string &in name, int sprite, int layer, int length) {
   r.CreateSpriteObjectData(name);
   r.AddSpriteIDResource(sprite, length);
-  r.AddHotspot(SLOT / 2, SLOT / 2, HOLD, length);
+  r.AddHotspot(SLOT_CENTRE, SLOT_CENTRE, HOLD, length);
   r.AddLayer(layer, length);
 }
 
@@ -142,7 +144,7 @@ void Twinkle(CResourceReader@ r, const string &in name, int sprite, int layer, i
 void Flicker(CResourceReader@ r, const string &in name, int a, int b, int layer, int length) {
   r.CreateSpriteObjectData(name);
   for (int t = 0; t < length; t += 100) r.AddSpriteIDResource((t / 100) % 2 == 0 ? a : b, 100);
-  r.AddHotspot(SLOT / 2, SLOT / 2, HOLD, length);
+  r.AddHotspot(SLOT_CENTRE, SLOT_CENTRE, HOLD, length);
   r.AddLayer(layer, length);
 }
 
@@ -495,7 +497,7 @@ void Fill_board(CResourceReader@ r) {
   r.AddNamedPart("all", 0, 600, 0);
   r.AddNamedPart("_open", 600, 900, 1);
   Picture(r, "_frame", gateFrame, 12, 901);
-  Picture(r, "_bars", gateBars, 13, 901);
+  Picture(r, "_bars", gateBars, 21, 901);
   r.AddOpaque(255, HOLD, 600);
   r.AddOpaque(255, LINEAR, 300);
   r.AddOpaque(0, HOLD, 1);

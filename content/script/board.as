@@ -384,7 +384,7 @@ void Fill_board(CResourceReader@ r) {
   Flash(r, "_flash", orb, 40, 0, 400, 100, 250);
   Effect(r, "explode_amulet_super", 900);
   Fly(r, "_rays", rays, 40, 0, 0, 0, 0, 60, 0, 900, 40, 230);
-  Flash(r, "_amulet", chips + 24, 41, 0, 500, 100, 160);
+  Flash(r, "_amulet", chips + 18, 41, 0, 500, 100, 160);
   Scatter(r, "_spark", goldSpark, 42, 6, -90, 40, 100, 700, 120, 40);
   Glinting(r, "pocket_magic", pocket, 12, goldSpark, -12, -12);
   Effect(r, "show_letter", 700);
@@ -394,8 +394,7 @@ void Fill_board(CResourceReader@ r) {
   r.AddOpaque(255, HOLD, 300);
   r.AddOpaque(255, LINEAR, 200);
   r.AddOpaque(0, HOLD, 1);
-  r.AddZoom(250, 250, LINEAR, 250);
-  r.AddZoom(100, 100, HOLD, 450);
+  // No zoom on the letter: a centred text's vertical place depends on its scale, so it would drift.
   Train(r, "train_1", orb, goldSpark);
   Train(r, "train_2", orb, sparkle);
 

@@ -22,14 +22,15 @@
 //              behind the gem in the progress bar), train_gem (looped while the gem flies), exp_on_pr_bar
 // Geometry: cells are point-up hexagons 56 tall, columns 48.5 apart, rows 42 apart; every picture is a 64x64
 // slot of an atlas with its hot spot at the slot's centre, which the code puts on the cell's centre.
-// Layers: substrate 10, pocket and gate frame 12, cell ice 14, chip 20 (ring 19), gate bars 21, chip ice 22, chain 23-24,
-// fire 25, bonus mark 26, effects 40 and up.
+// Layers: substrate 10, pocket and gate frame 12, cell ice 14, chip 20 (ring 19), gate bars 21, chip ice 22,
+// chain 23-24, fire 25, bonus mark 26, effects 40 and up.
 // Sounds (Sound\<name>.ogg, played by name): select_item, explode_item_1 .. explode_item_7, explode_bonus_1 .. 4,
 // take_bonus_1 .. 4, explode_and_create_bonus, destroy_ice, ice_to_steam, item_freez, marble_to_silver,
 // became_dirty, take_silver, break_chain, burn_item, move_fire, amulet_in_pocket, combometr_shoot,
 // gravitation_segmental, hit_after_collect_segmental_item, take_segmental, false_move, fill_field, level_start,
 // after_fall_down, put_down_progress, put_gem_in_progress, fly_gem_to_statistic, try_select_frozen_item,
-// try_select_item_under_chains, active_whirl_wind.
+// try_select_item_under_chains, active_whirl_wind; beside the board: take_letter (the word scroll) and
+// level_complete (the in-game screen).
 
 const int SLOT = 64;
 // Hot spots are in ten-thousandths of the picture: the centre of every slot.

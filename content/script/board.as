@@ -23,7 +23,7 @@
 // Geometry: cells are point-up hexagons 56 tall, columns 48.5 apart, rows 42 apart; every picture is a 64x64
 // slot of an atlas with its hot spot at the slot's centre, which the code puts on the cell's centre.
 // Layers: substrate 10, pocket and gate frame 12, cell ice 14, chip 20 (ring 19), gate bars 21, chip ice 22,
-// chain 23-24, fire 25, bonus mark 26, effects 40 and up.
+// chain 23-24, fire 25, bonus mark 26, cell glints 27, effects 40 and up.
 // Sounds (Sound\<name>.ogg, played by name): select_item, explode_item_1 .. explode_item_7, explode_bonus_1 .. 4,
 // take_bonus_1 .. 4, explode_and_create_bonus, destroy_ice, ice_to_steam, item_freez, marble_to_silver,
 // became_dirty, take_silver, break_chain, burn_item, move_fire, amulet_in_pocket, combometr_shoot,
@@ -127,14 +127,15 @@ void Scatter(CResourceReader@ r, const string &in name, int sprite, int layer, i
   }
 }
 
-// A sparkle at (x, y) that swells and shrinks away between `start` and `start + length`, hidden otherwise.
+// A sparkle at (x, y) that swells to 80 percent and shrinks away between `start` and `start + length`, hidden
+// otherwise.
 void Twinkle(CResourceReader@ r, const string &in name, int sprite, int layer, int x, int y, int start, int length,
              int total) {
   Picture(r, name, sprite, layer, total);
   r.AddOffset(x, y, HOLD, total);
   r.AddZoom(0, 0, HOLD, start);
   r.AddZoom(0, 0, LINEAR, length / 2);
-  r.AddZoom(100, 100, LINEAR, length / 2);
+  r.AddZoom(80, 80, LINEAR, length / 2);
   r.AddZoom(0, 0, HOLD, total - start - length);
   r.AddRotate(0, HOLD, start);
   r.AddRotate(0, LINEAR, length);
@@ -187,11 +188,14 @@ void Chip(CResourceReader@ r, const string &in name, int sprite, int ring) {
   ChipZoom(r);
 }
 
+// Glints of cells shine over the chips that stand on them.
+const int GLINT_LAYER = 27;
+
 // A still picture with a glint of `spark` that "all" plays once; stopped on its last frame it shows still.
 void Glinting(CResourceReader@ r, const string &in name, int sprite, int layer, int spark, int x, int y) {
   Effect(r, name, 1000);
   Picture(r, "_base", sprite, layer, 1000);
-  Twinkle(r, "_glint", spark, layer + 1, x, y, 300, 400, 1000);
+  Twinkle(r, "_glint", spark, GLINT_LAYER, x, y, 300, 400, 1000);
 }
 
 // A bonus mark: a looping pulse; the hexagon also turns a sixth of a turn, which looks seamless.
@@ -416,7 +420,7 @@ void Fill_board(CResourceReader@ r) {
   r.AddOpaque(0, HOLD, 1);
   Scatter(r, "_splash", dirt, 16, 4, -45, 26, 0, 400, 25, 10);
   Effect(r, "blik_stone", 500);
-  Twinkle(r, "_glint", sparkle, 11, 9, -12, 0, 500, 500);
+  Twinkle(r, "_glint", sparkle, GLINT_LAYER, 9, -12, 0, 500, 500);
 
   r.CreateModule("ice");
   Effect(r, "snowflake", 400);

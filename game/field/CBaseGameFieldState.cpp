@@ -1,0 +1,25 @@
+// The board states' shared members, the current-board lookup and the id record of a saved level.
+#include "game/field/CBaseGameFieldState.h"
+
+#include "core/Encoding.h"
+#include "game/field/CFieldGeometry.h"
+#include "game/field/CGameField.h"
+#include "platform/hgeHandle.h"
+
+CBaseGameFieldState::CBaseGameFieldState()
+    : mouse(KW::GetMouse()), keyset(KW::GetKeyset()), geometry(&CFieldGeometry::Instance()) {}
+
+CGameField& CBaseGameFieldState::TakeCurrentBoard() {
+  if (CGameField* current = CGameField::GetCurrent()) field = current;
+  return *field;
+}
+
+void CBaseGameFieldState::Read(KW::CInputStream&) {}
+
+void CBaseGameFieldState::Write(KW::COutputStream& out) { KW::WriteInt32(GetId(), out); }
+
+void CBaseGameFieldState::WriteWithLog(KW::COutputStream& out, const char* className) {
+  hgeHandle hge;
+  if (hge) hge->System_Log("%s::Write", className);
+  CBaseGameFieldState::Write(out);
+}

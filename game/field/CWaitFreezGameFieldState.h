@@ -1,0 +1,19 @@
+// A short pause while fresh ice forms, then the fire chips' turn.
+#pragma once
+
+#include "game/field/CBaseGameFieldState.h"
+#include "game/field/CGameField.h"
+
+class CWaitFreezGameFieldState : public CBaseGameFieldState {
+public:
+  int GetId() override { return STATE_WAIT_FREEZ; }
+  void Update(const float& dt) override {
+    waitTime -= dt;
+    if (waitTime <= 0.f && field && field->selectionSettled) field->GoToFireBurn();
+  }
+  void Read(KW::CInputStream&) override { TakeCurrentBoard().GoToFireBurn(); }
+  void Write(KW::COutputStream& out) override { WriteWithLog(out, "CWaitFreezGameFieldState"); }
+
+private:
+  float waitTime = 300.f;
+};

@@ -1,0 +1,19 @@
+// What the board asks of the tutorial and bonus hints; the game application's hint walker implements it.
+#pragma once
+
+#include "core/CRefCount.h"
+#include "core/TPoint.h"
+
+class IFieldHints : public KW::CRefCount {
+public:
+  // A forced tutorial move restricts the player to its two cells.
+  virtual bool IsCellAllowed(const KW::TPoint<int>& cell) = 0;
+  virtual bool HasForcedMove() = 0;
+  virtual void ShowTutorialHint() = 0;
+  // True when the hint opened its screen now (once per player).
+  virtual bool ShowComboHint() = 0;
+  // True when the hint for that bonus was still due for the player.
+  virtual bool ShowNewBonusHint(int bonusType, const KW::TPoint<int>& cell) = 0;
+  // A move was made, or the level starts again.
+  virtual void Reset() = 0;
+};

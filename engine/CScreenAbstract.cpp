@@ -101,7 +101,8 @@ void CScreenAbstract::RemoveKey(int key) {
 void CScreenAbstract::Init(const std::string& layout, THolder<IScene> given, const std::string&) {
   scene = given ? given : THolder<IScene>(new CScene);
   // The scene looks the layout up, creates the root and takes it and its drawables in.
-  root = scene->CreateAnimation(layout);
+  // A screen without a layout (an empty name) draws only what it adds to its scene itself.
+  if (!layout.empty()) root = scene->CreateAnimation(layout);
   if (root) {
     THolder<CGameProperties> properties = GetGameProperties();
     root->SetX(properties->width * 0.5f);

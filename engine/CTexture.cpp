@@ -4,9 +4,8 @@
 #include "engine/CGifMask.h"
 #include "engine/CJpeg2000Image.h"
 #include "engine/CResourceFile.h"
+#include "engine/Jpeg2000Texture.h"
 #include "platform/hgeHandle.h"
-
-#include <cstring>
 
 namespace KW::HGENS {
 
@@ -58,7 +57,7 @@ bool CTexture::LoadJpeg2000() {
   CResourceFile jp2(file);
   if (!jp2.IsOpen()) return false;
   CJpeg2000Image image;
-  const bool decoded = image.Open(jp2.Data(), jp2.Size()) && image.ReadInfo() == 0 && image.Decode() == 0;
+  const bool decoded = DecodeJpeg2000(jp2, image);
   jp2.Close();
   if (!decoded) {
     hge->System_Log("Can't load %s", file.c_str());
@@ -70,24 +69,9 @@ bool CTexture::LoadJpeg2000() {
   if (gif.IsOpen() && mask.Decode(gif.Data(), gif.Size())) ApplyMask(image, mask);
   gif.Close();
 
-  const int w = image.GetWidth(), h = image.GetHeight();
-  const HTEXTURE tex = hge->Texture_Create(w, h);
-  // The engine may round the texture up: copy row by row at its real width.
-  const int realW = tex ? hge->Texture_GetWidth(tex, false) : 0;
-  const int realH = tex ? hge->Texture_GetHeight(tex, false) : 0;
-  DWORD* dst = realW >= w && realH >= h ? hge->Texture_Lock(tex, false, 0, 0, realW, realH) : nullptr;
-  if (!dst) {
-    if (tex) hge->Texture_Free(tex);
-    hge->System_Log("Can't load %s", file.c_str());
-    return false;
-  }
-  const auto* src = reinterpret_cast<const unsigned char*>(image.GetPixels());
-  for (int i = 0; i < h; ++i)
-    std::memcpy(dst + static_cast<std::size_t>(i) * realW, src + static_cast<std::size_t>(i) * image.GetPitch(),
-                static_cast<std::size_t>(w) * 4);
-  hge->Texture_Unlock(tex);
-  handle = tex;
-  return true;
+  handle = CreateTextureFromImage(image);
+  if (!handle) hge->System_Log("Can't load %s", file.c_str());
+  return handle != 0;
 }
 
 } // namespace KW::HGENS

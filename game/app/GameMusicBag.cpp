@@ -1,0 +1,11 @@
+// The game's music bag.
+#include "game/app/GameMusicBag.h"
+
+CWeightedBag& GameMusicBag() {
+  static CWeightedBag bag;
+  return bag;
+}
+
+void ResetGameMusicBag() {
+  for (int track = 0; track < 3; ++track) GameMusicBag().Add(100, track);
+}

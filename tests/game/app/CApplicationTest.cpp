@@ -1,0 +1,167 @@
+// The game's application: start-up, the gameplay timings, the players block of the settings file, the cursor
+// looks and the flow between the screens that exist.
+#include "game/app/CApplication.h"
+
+#include "core/CGameProperties.h"
+#include "engine/CGameManager.h"
+#include "engine/CResourceCache.h"
+#include "engine/SettingsFile.h"
+#include "game/app/CPlayerManager.h"
+#include "game/app/GameMusicBag.h"
+#include "game/app/GameProcessSettings.h"
+#include "game/app/ICheatListener.h"
+#include "tests/engine/ResourceScript.h"
+#include "tests/engine/FakeScreen.h"
+#include "tests/support/FakeHGE.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using KW::THolder;
+
+namespace {
+
+struct RecordingCheat : ICheatListener {
+  std::vector<std::string> calls;
+  void OnChar(wchar_t c) override { calls.push_back(std::string("char ") + static_cast<char>(c)); }
+  void OnScreenCreated(THolder<KW::IScreen> screen) override { calls.push_back("created " + screen->GetName()); }
+  void SetIndicator(KW::CAnimationHandle indicator) override {
+    calls.push_back(indicator ? "indicator" : "no indicator");
+  }
+};
+
+// Two textures: one in module "splash", one elsewhere; the cheat indicator's data.
+const char* kScript =
+    "r.AddTexture(\"splash_back\"); r.AddTexture(\"menu_back\");"
+    "r.AddHGESpriteInfo(\"sb\", 0, 0, 0, 8, 8); r.AddHGESpriteInfo(\"mb\", 1, 0, 0, 8, 8);"
+    "r.CreateModule(\"splash\"); r.CreateAnimationData(\"back\"); r.AddNamedPart(\"all\", 0, 100, 1);"
+    "r.CreateSpriteObjectData(\"_s\"); r.AddSpriteIDResource(0, 100);"
+    "r.CreateModule(\"menu\"); r.CreateAnimationData(\"back\"); r.AddNamedPart(\"all\", 0, 100, 1);"
+    "r.CreateSpriteObjectData(\"_s\"); r.AddSpriteIDResource(1, 100);"
+    "r.CreateModule(\"screen_common\"); r.CreateAnimationData(\"cheat_mode\"); r.AddNamedPart(\"all\", 0, 100, 0);";
+
+class Application : public ::testing::Test {
+protected:
+  void SetUp() override {
+    CPlayerManager::Instance() = CPlayerManager();
+    GameMusicBag() = CWeightedBag();
+    hge.AddTexture("Texture\\0.png", 8, 8);
+    hge.AddTexture("Texture\\1.png", 8, 8);
+    ResourceScript::ServeSource(hge, kScript);
+  }
+  void TearDown() override { std::filesystem::remove(KW::HGENS::GetSettingsPath("Setting")); }
+
+  FakeHGE hge;
+  RecordingCheat cheat;
+};
+
+int Loads(const FakeHGE& hge, const std::string& name) {
+  return static_cast<int>(std::count(hge.textureLoads.begin(), hge.textureLoads.end(), name));
+}
+
+} // namespace
+
+TEST_F(Application, InitHooksTheCheatListenerLoadsTheSplashTexturesAndShowsTheLogosFirst) {
+  {
+    CApplication app(&hge, &cheat);
+    ASSERT_TRUE(app.Init());
+    EXPECT_EQ(hge.stringStates[HGE_ICON], "Icon\\102.png");
+    // Only the splash module's texture is loaded before the first frame.
+    EXPECT_EQ(Loads(hge, "Texture\\0.png"), 1);
+    EXPECT_EQ(Loads(hge, "Texture\\1.png"), 0);
+    EXPECT_TRUE(app.IsRegistered("splash_screen"));
+    EXPECT_TRUE(app.IsRegistered("splash_screen2"));
+    THolder<KW::HGENS::CGameManager> manager = KW::HGENS::CGameManager::GetInstance();
+    ASSERT_TRUE(manager->GetTopScreen());
+    EXPECT_EQ(manager->GetTopScreen()->GetName(), "splash_screen2");
+    hge.TypeChar(L'Q');
+    // The listener was on the manager before the first screen was made.
+    EXPECT_EQ(cheat.calls, (std::vector<std::string>{"indicator", "created splash_screen2", "char Q"}));
+    // The bag holds each track once.
+    std::vector<int> values;
+    for (const auto& entry : GameMusicBag().Available()) values.push_back(entry.value);
+    EXPECT_EQ(values, (std::vector<int>{0, 1, 2}));
+    app.Shutdown();
+  }
+  EXPECT_EQ(cheat.calls.back(), "no indicator");
+}
+
+TEST_F(Application, InitFailsWithoutItsResourcesAndHooksNothing) {
+  hge.RemoveFile("Animation\\effects.as");
+  CApplication app(&hge, &cheat);
+  EXPECT_FALSE(app.Init());
+  EXPECT_TRUE(cheat.calls.empty());
+  app.Shutdown();
+}
+
+TEST_F(Application, TimingsComeFromSettingCfgWithDefaultsAndDividingOnesAtLeastOneMillisecond) {
+  struct Case {
+    const char* key;
+    const char* ini; // nullptr: not in the file
+    int expected;
+  } cases[] = {
+      {"FallTime", nullptr, 250},  {"MoveTime", "0", 1},          {"FalseMoveTime", "-20", 1},
+      {"SegmentMoveTime", "40", 40}, {"HintTimeOut", "0", 0},     {"GoldTimeOut", nullptr, 2000},
+      {"WhirlWindDegreePerSecond", "90", 90}, {"LetterFlyTime", "0", 1},
+  };
+  for (const Case& c : cases)
+    if (c.ini) hge.SetIni("GameProcess", c.key, c.ini);
+  LoadGameProcessSettings();
+  EXPECT_EQ(hge.stringStates[HGE_INIFILE], "setting.cfg");
+  THolder<KW::CGameProperties> properties = KW::GetGameProperties();
+  for (const Case& c : cases) EXPECT_EQ(properties->GetInt(c.key), c.expected) << c.key;
+  for (const GameProcessTiming& timing : kGameProcessTimings) EXPECT_TRUE(properties->Has(timing.key)) << timing.key;
+}
+
+TEST_F(Application, ThePlayersBlockGoesThroughTheSettingsFile) {
+  {
+    CApplication app(&hge, nullptr);
+    ASSERT_TRUE(app.Init());
+    CPlayerManager::Instance().AddPlayer(L"Ann");
+    CPlayerManager::Instance().currentPlayer = L"Ann";
+    app.Shutdown();
+  }
+  CPlayerManager::Instance() = CPlayerManager();
+  {
+    CApplication app(&hge, nullptr);
+    ASSERT_TRUE(app.Init());
+    EXPECT_TRUE(CPlayerManager::Instance().HasPlayer(L"Ann"));
+    EXPECT_EQ(CPlayerManager::Instance().currentPlayer, L"Ann");
+    app.Shutdown();
+  }
+}
+
+TEST_F(Application, AnotherGamesBlockKeepsTheHeadValuesButNoPlayers) {
+  const std::string path = KW::HGENS::GetSettingsPath("Setting");
+  {
+    std::ofstream out(path, std::ios::binary);
+    const char bytes[] = {0, 0, 0, 40, 0, 0, 0, 60, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x2F, 0, 0x10, 9, 9, 9};
+    out.write(bytes, sizeof bytes);
+  }
+  CPlayerManager::Instance().AddPlayer(L"Kept");
+  CApplication app(&hge, nullptr);
+  ASSERT_TRUE(app.Init());
+  EXPECT_EQ(KW::GetGameProperties()->GetInt("SoundVolume"), 40);
+  EXPECT_EQ(KW::GetGameProperties()->GetInt("MusicVolume"), 60);
+  EXPECT_TRUE(CPlayerManager::Instance().HasPlayer(L"Kept"));
+  app.Shutdown();
+}
+
+TEST_F(Application, FrameSwitchesTheCursorLookAsTheButtonGoesDownAndUpEvenWithoutACustomCursor) {
+  CApplication app(&hge, nullptr);
+  ASSERT_TRUE(app.Init());
+  EXPECT_FALSE(app.IsCursorReleased());
+  app.Frame(10.f);
+  EXPECT_TRUE(app.IsCursorReleased());
+  hge.SetKeyState(HGEK_LBUTTON, true);
+  app.Frame(10.f);
+  EXPECT_FALSE(app.IsCursorReleased());
+  app.Frame(10.f);
+  EXPECT_FALSE(app.IsCursorReleased());
+  hge.SetKeyState(HGEK_LBUTTON, false);
+  app.Frame(10.f);
+  EXPECT_TRUE(app.IsCursorReleased());
+  app.Shutdown();
+}

@@ -8,7 +8,7 @@
 #include "engine/CSpriteObjectData.h"
 #include "engine/CTextDescription.h"
 #include "engine/CTextSpriteObjectData.h"
-#include "platform/sdl/CSdlEngine.h"
+#include "bench/HeadlessEngine.h"
 #include "tests/support/SceneParts.h"
 
 #include <benchmark/benchmark.h>
@@ -106,19 +106,13 @@ void Scene(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   benchmark::RegisterBenchmark("Scene", Scene)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(3);
   benchmark::Initialize(&argc, argv);
 
   Bench b;
   bench = &b;
-  b.engine = CSdlEngine::Create();
-  hgeInstall(b.engine.get());
-  b.engine->System_SetState(HGE_USESOUND, false);
-  b.engine->System_SetState(HGE_LOGFILE, "");
-  if (!b.engine->System_Initiate()) return 1;
+  b.engine = StartHeadlessEngine();
+  if (!b.engine) return 1;
   if (!b.engine->Resource_AttachPack(TARNOVIA_GAME_DIR "/resource.dat")) return 1;
   CGameProperties::GetInstance()->width = 800;
   CGameProperties::GetInstance()->height = 600;

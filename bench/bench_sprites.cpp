@@ -1,7 +1,7 @@
 // Sprite throughput on the software renderer: N hgeSprite quads per frame through our engine, beside the
 // same quads sent straight to SDL_RenderGeometry, and the ratio of the two.
 #include "platform/hgeSprite.h"
-#include "platform/sdl/CSdlEngine.h"
+#include "bench/HeadlessEngine.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -131,19 +131,13 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   Register();
   benchmark::Initialize(&argc, argv);
 
   Bench b;
   bench = &b;
-  b.engine = CSdlEngine::Create();
-  hgeInstall(b.engine.get());
-  b.engine->System_SetState(HGE_USESOUND, false);
-  b.engine->System_SetState(HGE_LOGFILE, "");
-  if (!b.engine->System_Initiate()) return 1;
+  b.engine = StartHeadlessEngine();
+  if (!b.engine) return 1;
   const std::vector<DWORD> pixels = DiscPixels();
   b.tex = b.engine->Texture_Create(kTexSize, kTexSize);
   DWORD* locked = b.engine->Texture_Lock(b.tex, false);

@@ -14,6 +14,7 @@
 #include "game/field/CSegmentalActiveGameFieldState.h"
 #include "game/field/CWaitFreezGameFieldState.h"
 #include "game/field/FieldTimings.h"
+#include "engine/LayoutElements.h"
 #include "game/field/IFieldPlayer.h"
 #include "platform/hgeHandle.h"
 
@@ -112,6 +113,29 @@ void CGameField::SetStrategy(const KW::THolder<CBaseGameStrategy>& goal) { strat
 
 // ---- Life of a level ---------------------------------------------------------------------------------------------
 
+void CGameField::AttachHud(const KW::CAnimationHandle& root) {
+  hudRoot = root;
+  const KW::TPoint<float> at = root ? root->GetPosition() : KW::TPoint<float>();
+  comboEye = Context().CreateAnimation("screen_game.shot_combometr_eye");
+  if (comboEye) {
+    comboEye->SetPosition(at);
+    comboEye->Play("_close", 1, false);
+    comboEye->Stop();
+  }
+  comboEyeOpen = false;
+  whirlwindNumber = KW::HGENS::FindTextElement(KW::HGENS::FindElement(root, "_curl"), "_wirl_num");
+  whirlwindButton = Context().CreateAnimation("main_menu.hint_whirl");
+  if (whirlwindButton) {
+    whirlwindButton->SetPosition(at);
+    whirlwindButton->SetVisible(false);
+    whirlwindButton->SetDrawablesVisible(false);
+  }
+  gemLighting = Context().CreateAnimation("gems.lighting");
+  if (gemLighting) gemLighting->SetDrawablesVisible(false);
+  whirlwindCharge = GetPlayer().GetCounter(PLAYER_WHIRLWIND);
+  UpdateWhirlWindMeter();
+}
+
 bool CGameField::LoadLevel() {
   const int number = GetPlayer().GetCounter(PLAYER_LEVEL);
   CLevelDescription loaded;
@@ -173,15 +197,20 @@ void CGameField::Reset(bool playSound) {
   comboBarValue = 0.f;
   whirlwindCharge = GetPlayer().GetCounter(PLAYER_WHIRLWIND);
   UpdateComboMeter();
+  if (gemLighting) gemLighting->SetDrawablesVisible(false);
   if (hints) hints->Reset();
 }
 
 void CGameField::ReleaseScreen() {
-  if (comboEye) comboEye->Clear();
-  comboEye.Reset();
+  for (KW::CAnimationHandle* picture : {&comboEye, &whirlwindButton, &gemLighting}) {
+    if (*picture) (*picture)->Clear();
+    picture->Reset();
+  }
+  whirlwindNumber.Reset();
   Reset(false);
   state.Reset();
   hints.Reset();
+  hudRoot.Reset();
   Context().scene.Reset();
   if (currentField == this) currentField = nullptr;
   if (Context().board == this) Context().board = nullptr;
@@ -189,6 +218,10 @@ void CGameField::ReleaseScreen() {
 
 void CGameField::UpdateScore() {
   shownScore = GetPlayer().GetCounter(PLAYER_TOTAL_SCORE) + (strategy ? strategy->levelScore : 0);
+  const KW::CAnimationHandle score = KW::HGENS::FindElement(hudRoot, "_score_num");
+  if (!score) return;
+  if (const auto text = KW::HGENS::FindTextElement(score, "_score_num")) text->SetNumber(shownScore);
+  if (score->IsFinished()) score->Play("all", 1, false);
 }
 
 void CGameField::UpdateProgress() {
@@ -198,6 +231,11 @@ void CGameField::UpdateProgress() {
 void CGameField::UpdateWhirlWindMeter() {
   whirlwindBarValue = std::min(static_cast<float>(whirlwindCharge) / 10.f, 1.f);
   whirlwindShown = whirlwindCharge / 10;
+  if (!whirlwindNumber) return;
+  if (whirlwindShown >= 1)
+    whirlwindNumber->SetNumber(whirlwindShown);
+  else
+    whirlwindNumber->SetText(L" ");
 }
 
 // ---- States ------------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "core/CKeyset.h"
 #include "core/CMouse.h"
+#include "core/ITextSprite.h"
 #include "game/field/CBaseChip.h"
 #include "game/field/CCell.h"
 #include "game/field/CFieldGeometry.h"
@@ -59,6 +60,8 @@ public:
   void SetWordScroll(const KW::THolder<IWordScroll>& scroll) { wordScroll = scroll; }
 
   // Life of a level.
+  // The in-game screen's layout root: score, whirlwind number, combo eye, whirlwind button and gem light.
+  void AttachHud(const KW::CAnimationHandle& root);
   bool LoadLevel();
   // Makes the grid of the level's shape and its goal, as a loaded level does (also for a level built in place).
   bool UseLevel(const CLevelDescription& description, int number);
@@ -181,6 +184,10 @@ private:
   KW::THolder<CBaseGameFieldState> state;
   KW::THolder<IFieldHints> hints;
   KW::THolder<IWordScroll> wordScroll;
+  KW::CAnimationHandle hudRoot;
+  KW::TSmartIPtr<KW::ITextSprite, KW::IID_ITextSprite> whirlwindNumber;
+  KW::CAnimationHandle whirlwindButton;
+  KW::CAnimationHandle gemLighting;
   float progressValue = 0.f;
   float comboBarValue = 0.f;
   float whirlwindBarValue = 0.f;

@@ -57,6 +57,58 @@ TEST_F(GameFieldTest, AnAcceptedSwapStartsTheMoveAndItsBookkeeping) {
   EXPECT_EQ(field.GetChipAt(1, 1)->GetState(), CHIP_MOVING);
 }
 
+TEST_F(GameFieldTest, TheMouseSelectsIdleChipsAndRefusesFrozenOnes) {
+  Build({"abcM",
+         "dbfM"});
+  field.GoToIdle();
+  KW::CMouse* mouse = KW::CMouse::GetInstance();
+  KW::CKeyset* keys = KW::CKeyset::GetInstance();
+  auto pointAt = [&](int r, int c) {
+    const KW::TPoint<float> p = CFieldGeometry::Instance().CellToPoint(r, c);
+    mouse->fx = p.x;
+    mouse->fy = p.y;
+  };
+  field.GetChipAt(1, 0)->SetDecorations(DECOR_ICE);
+  for (int i = 0; i < 3; ++i) field.GetChipAt(1, 0)->ThickenIce();
+  sounds.requests.clear();
+  pointAt(1, 0);
+  keys->flags[18] = 1;
+  field.Update(16.f);
+  EXPECT_TRUE(field.selection.empty());
+  EXPECT_EQ(keys->flags[18], 0);
+  EXPECT_EQ(sounds.Names(), std::vector<std::string>{"try_select_frozen_item"});
+
+  pointAt(0, 0);
+  keys->flags[18] = 1;
+  field.Update(16.f);
+  ASSERT_EQ(field.selection.size(), 1u);
+  EXPECT_EQ(keys->flags[18], 1); // held: moving onto a neighbour selects it too
+  keys->flags[18] = 0; // released
+  keys->flags[47] = 1;
+  field.Update(16.f);
+  EXPECT_TRUE(field.selection.empty()); // the cancel button unselects
+  EXPECT_EQ(keys->flags[47], 0);
+
+  keys->flags[18] = 1;
+  field.Update(16.f);
+  pointAt(0, 1); // held down and moved onto the neighbour: the swap starts (a false move here)
+  field.Update(16.f);
+  EXPECT_EQ(field.selection.size(), 2u);
+  EXPECT_EQ(keys->flags[18], 0);
+}
+
+TEST_F(GameFieldTest, AMovedNegativeChipSoilsItsCellOnce) {
+  Build({"NM",
+         "MN"});
+  field.GetCellAt({1, 1})->SetSubstrate(SUBSTRATE_STONE, true);
+  field.selection = {{0, 0}, {1, 1}};
+  field.moveMade = true;
+  field.ClearSelection();
+  EXPECT_EQ(CFieldContext::Instance().substrateCounts[SUBSTRATE_STONE], 2); // (0,0) turned, (1,1) was stone
+  EXPECT_FALSE(field.moveMade);
+  EXPECT_TRUE(field.selection.empty());
+}
+
 TEST_F(GameFieldTest, MissingChipLogsAndUndoesTheMove) {
   Build({"ab.M"});
   field.selection = {{0, 1}, {0, 2}};
@@ -148,6 +200,33 @@ TEST_F(GameFieldTest, ComboMeterShotsTurnCellsSilverAndGold) {
     EXPECT_EQ(field.combosPending, 0);
     EXPECT_EQ(static_cast<int>(field.GetFlyObjects().size()), c.silver + c.gold);
   }
+}
+
+TEST_F(GameFieldTest, TheComboEyeOpensAtThreePointsAndClosesWhenTheMeterShoots) {
+  Build({"MMMM"});
+  player.counters[PLAYER_WHIRLWIND] = 23;
+  field.AttachHud(KW::CAnimationHandle());
+  EXPECT_EQ(field.whirlwindCharge, 23);
+  EXPECT_EQ(field.GetShownWhirlwinds(), 2);
+  FakeAnimation* eye = scene->Last("screen_game.shot_combometr_eye");
+  ASSERT_NE(eye, nullptr);
+  EXPECT_EQ(eye->played, std::vector<std::string>{"_close"});
+  field.combosPending = 2;
+  field.UpdateComboMeter();
+  EXPECT_FALSE(field.comboEyeOpen);
+  field.combosThisMove = 1;
+  field.UpdateComboMeter();
+  EXPECT_TRUE(field.comboEyeOpen);
+  EXPECT_EQ(eye->played.back(), "_open");
+  field.ShootComboMeter();
+  EXPECT_FALSE(field.comboEyeOpen);
+  EXPECT_EQ(eye->played.back(), "_close");
+  EXPECT_EQ(field.comboMeter, 3);
+  field.UpdateComboTimeOut();
+  EXPECT_EQ(field.comboWindow, 5000.f);
+  field.comboMeter = 8;
+  field.UpdateComboTimeOut();
+  EXPECT_EQ(field.comboWindow, 3000.f);
 }
 
 TEST_F(GameFieldTest, ComboMeterWithoutMarbleCellsOnlyAddsThePendingCombos) {

@@ -67,6 +67,8 @@ public:
   // Ratio of two counts as the goals report it; 0 when there is nothing to divide by.
   static float Ratio(int numerator, int denominator);
   int CountLettersTaken() const;
+  // A train is flying to the combo meter.
+  bool HasSplineTrains() const { return !splineTrains.empty(); }
 
   int segmentalCollected = 0;
   int chipsFromMarble = 0;

@@ -147,6 +147,8 @@ public:
   const std::list<CChipHolder>& GetAnimatingChips() const { return animatingChips; }
   const std::list<CFlyObjectHolder>& GetFlyObjects() const { return flyObjects; }
   const CLevelDescription& GetLevel() const { return level; }
+  // The whirlwind prompt the idle state shows when no move is left.
+  const KW::CAnimationHandle& GetWhirlwindButton() const { return whirlwindButton; }
 
   std::vector<CellPoint> selection;
   bool moveMade = false;

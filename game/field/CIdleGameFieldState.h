@@ -1,13 +1,45 @@
-// The board waits for the player's move; the board's own update turns clicks into selections.
+// The board waits for the player's move: it finds a possible move, hints at it, glints, spends and decays the
+// combo meter and starts the whirlwind aiming. The move itself comes through the board's selection.
 #pragma once
 
+#include "core/IScene.h"
+#include "game/field/CBaseChip.h"
 #include "game/field/CBaseGameFieldState.h"
-#include "game/field/CGameField.h"
+#include "game/field/CBaseGlare.h"
+#include "game/field/FieldPoints.h"
+
+#include <vector>
 
 class CIdleGameFieldState : public CBaseGameFieldState {
 public:
+  ~CIdleGameFieldState() override;
+
   int GetId() override { return STATE_IDLE; }
-  void Update(const float&) override {}
-  void Read(KW::CInputStream&) override { TakeCurrentBoard().GoToIdle(); }
+  void Enter(CGameField& board) override;
+  void Read(KW::CInputStream& in) override;
+  void Update(const float& dt) override;
   void Write(KW::COutputStream& out) override { WriteWithLog(out, "CIdleGameFieldState"); }
+
+  // The two cells of the first swap found that makes a line; none when no move is left.
+  void FindPossibleMoves(std::vector<CellPoint>& cells);
+  bool TestWindow(const CellPoint& start, int direction, std::vector<CellPoint>& cells);
+  void SpawnGlare();
+
+  const std::vector<CellPoint>& GetPossibleMove() const { return possibleMove; }
+
+private:
+  void ShowHints();
+  void HoverUnderMouse();
+  void SpendComboMeter(float dt);
+  bool WhirlwindClicked();
+  CellPoint CellUnderMouse() const;
+
+  std::vector<CellPoint> possibleMove;
+  float hintTimeOut = 0.f;
+  float hintTimer = 0.f;
+  float glareTimer = 0.f;
+  KW::THolder<KW::IScene> scene;
+  KW::THolder<CBaseGlare> glare;
+  float hoverTimer = 0.f;
+  std::vector<CChipHolder> hintedChips;
 };

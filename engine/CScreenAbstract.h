@@ -90,6 +90,8 @@ protected:
   // Command and result without touching the flags.
   void SetCommand(const std::string& chosen) { command = result = chosen; }
   bool GetHideFlag() const { return hideFlag; }
+  // Whether the next activation plays "_show" again.
+  void SetReShow(bool value) { reShow = value; }
   const std::vector<THolder<CBaseControl>>& GetControls() const { return controls; }
 
 private:

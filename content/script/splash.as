@@ -26,7 +26,7 @@ void Fill_splash(CResourceReader@ r) {
   r.AddNamedPart("all", 0, SPLASH_PROGRESS, 1);
   r.CreateSpriteObjectData("_bar");
   r.AddSpriteIDResource(bar, SPLASH_PROGRESS + 1);
-  r.AddHotspot(0, int(TEXH_splash_bar / 2), HOLD, SPLASH_PROGRESS + 1);
+  r.AddHotspot(0, CENTRE, HOLD, SPLASH_PROGRESS + 1); // the middle of its left end
   r.AddLayer(2, SPLASH_PROGRESS + 1);
   r.AddZoom(0, 100, LINEAR, SPLASH_PROGRESS);
   r.AddZoom(100, 100, HOLD, 1);
@@ -38,7 +38,7 @@ void Fill_splash(CResourceReader@ r) {
   r.AddNamedPart("_idle", SPLASH_FADE, SPLASH_FADE + SPLASH_IDLE, 0);
   r.AddNamedPart("_hide", SPLASH_FADE + SPLASH_IDLE, SPLASH_LENGTH, 1);
   SpriteAt(r, "_back", back, 0, 0, 0, SPLASH_LENGTH);
-  r.AddHotspot(int(TEXW_splash_back / 2), int(TEXH_splash_back / 2), HOLD, SPLASH_LENGTH);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, SPLASH_LENGTH);
   SplashFade(r);
   r.CreateSpriteObjectData("_progress");
   r.AddSpriteIDResource(-1, SPLASH_LENGTH);

@@ -10,7 +10,9 @@
 #include "engine/CResourceCache.h"
 #include "engine/CSmoothShow.h"
 #include "engine/Services.h"
+#include "game/app/CInGameMenu.h"
 #include "game/app/CPlayerManager.h"
+#include "game/app/CTarnoviaOptionsMenuScreen.h"
 #include "game/app/CSplashScreen.h"
 #include "game/app/CSplashScreen2.h"
 #include "game/app/GameMusicBag.h"
@@ -125,8 +127,10 @@ void CApplication::RegisterManagerDelegates() {
 void CApplication::RegisterScreens() {
   // The game's screens in the order the game has always registered them; the others are still to come.
   const std::pair<const char*, KW::ScreenFactory> screens[] = {
+      {"in_game_menu_screen", &CInGameMenu::Create},
       {kSplashScreen, &MakeScreen<CSplashScreen>},
       {kSplashScreen2, &MakeScreen<CSplashScreen2>},
+      {"options_screen", &CTarnoviaOptionsMenuScreen::Create},
   };
   for (const auto& [type, factory] : screens) RegisterScreen(type, factory);
 }

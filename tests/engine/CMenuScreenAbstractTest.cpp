@@ -8,6 +8,7 @@
 #include "engine/StockScreens.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeLayout.h"
+#include "tests/engine/support/LayoutScene.h"
 #include "tests/engine/support/TestTexts.h"
 #include "tests/support/AnimationTestData.h"
 
@@ -19,30 +20,7 @@ using KW::THolder;
 
 namespace {
 
-using Builder = std::function<void(fake::Animation&)>;
-
-// Builds each layout it is asked for from a recipe, with the three phases of 100 ms each, and runs them.
-class LayoutScene : public test::TestScene {
-public:
-  std::map<std::string, Builder> recipes;
-  std::vector<std::string> requested;
-
-  KW::CAnimationHandle CreateAnimation(const std::string& name) override {
-    requested.push_back(name);
-    auto it = recipes.find(name);
-    if (it == recipes.end()) return {};
-    THolder<fake::Animation> root(new fake::Animation);
-    root->parts = {{"_show", {0, 100}}, {"_idle", {100, 200}}, {"_hide", {200, 300}}};
-    it->second(*root);
-    AddAnimation(KW::CAnimationHandle(root.Get()));
-    return KW::CAnimationHandle(root.Get());
-  }
-  bool Update(float* dt) override {
-    auto copy = animations;
-    for (auto& a : copy) a->Update(*dt);
-    return true;
-  }
-};
+using fake::LayoutScene;
 
 void ConfirmLayout(fake::Animation& root) {
   fake::AddControlLook(root, "yes", KW::CRect{300, 350, 380, 380});

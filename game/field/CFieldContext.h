@@ -40,6 +40,7 @@ public:
   int substrateCounts[SUBSTRATE_COUNT] = {}; // live cells by substrate kind
   int icedCells = 0;                        // live cells carrying ice
 
+  bool cheatMode = false;        // the cheat code's switch: digit keys end the level or make bonuses
   IFieldBoard* board = nullptr; // the current board, null between levels
   IFieldSounds* sounds = nullptr; // a player of its own (tests); null plays through the engine's game sounds
   KW::THolder<KW::IScene> scene; // the in-game screen's scene, where every picture of the board lives

@@ -22,7 +22,7 @@
 
 namespace {
 
-enum : int { KEY_SELECT = 18, KEY_CANCEL = 47 };
+enum : int { KEY_SELECT = 18, KEY_CANCEL = 47, KEY_CHEAT_WIN = 5, KEY_CHEAT_NO_MOVES = 14 };
 
 CGameField* currentField = nullptr;
 IFieldPlayer* installedPlayer = nullptr;
@@ -202,7 +202,7 @@ void CGameField::Reset(bool playSound) {
 }
 
 void CGameField::ReleaseScreen() {
-  for (KW::CAnimationHandle* picture : {&comboEye, &whirlwindButton, &gemLighting}) {
+  for (KW::CAnimationHandle* picture : {&comboEye, &whirlwindButton, &gemLighting, &levelGem}) {
     if (*picture) (*picture)->Clear();
     picture->Reset();
   }
@@ -293,6 +293,7 @@ void CGameField::Update(float dt) {
     const KW::THolder<CBaseGameFieldState> running = state;
     running->Update(dt);
   }
+  UpdateGemSparkle(dt);
 }
 
 void CGameField::HandleMouse() {
@@ -332,10 +333,12 @@ void CGameField::UpdateSelectedChips(float dt) {
 }
 
 bool CGameField::IsLevelWon() {
+  if (Context().cheatMode && keyset && keyset->TakeFlag(KEY_CHEAT_WIN)) return true;
   return strategy && strategy->IsGoalReached() && animatingChips.empty() && flyObjects.empty();
 }
 
 bool CGameField::IsNoMoreMoves() {
+  if (Context().cheatMode && keyset && keyset->TakeFlag(KEY_CHEAT_NO_MOVES)) return true;
   if (whirlwindCharge / 10 >= 1) return false;
   return strategy && strategy->IsNoMoveLeft() && animatingChips.empty() && flyObjects.empty();
 }

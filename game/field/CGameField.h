@@ -90,6 +90,9 @@ public:
   bool IsNoMoreMoves();
   void OnLevelWon();
   void OnNoMoreMoves();
+  // The level's gem drops into the progress bar; it sparkles from then on.
+  void ShowLevelGem();
+  void OnFillWaveArrived(CFlyObjectHolder fly);
 
   // Selection and moves.
   void SelectCell(const CellPoint& cell);
@@ -173,6 +176,7 @@ private:
   void ReturnToIdle(const CellPoint& cell);
   void UpdateSelectedChips(float dt);
   void HandleMouse();
+  void UpdateGemSparkle(float dt);
   static void LogRemovedFromSelected();
 
   std::vector<std::vector<KW::THolder<CCell>>> grid;
@@ -190,6 +194,8 @@ private:
   KW::TSmartIPtr<KW::ITextSprite, KW::IID_ITextSprite> whirlwindNumber;
   KW::CAnimationHandle whirlwindButton;
   KW::CAnimationHandle gemLighting;
+  KW::CAnimationHandle levelGem;
+  float gemSparkleTimer = 0.f;
   float progressValue = 0.f;
   float comboBarValue = 0.f;
   float whirlwindBarValue = 0.f;

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum : int { KEY_SELECT = 18 };
+enum : int { KEY_SELECT = 18, KEY_CHEAT_FIRST_BONUS = 6 };
 
 // Idle, hinted or selected: the chips that may wobble.
 bool IsResting(const CBaseChip& chip) { return chip.GetState() >= 1 && chip.GetState() <= 3; }
@@ -170,6 +170,17 @@ void CIdleGameFieldState::HoverUnderMouse() {
   hoverTimer = static_cast<float>(std::rand() % 1000 + 1100);
 }
 
+// The digit keys 1 to 4 give the chip under the mouse the bonus of that number.
+void CIdleGameFieldState::GiveCheatBonus() {
+  if (!keyset) return;
+  for (int bonus = BONUS_HEX; bonus <= BONUS_THREE_LINES; ++bonus)
+    if (keyset->TakeFlag(KEY_CHEAT_FIRST_BONUS + bonus - 1)) {
+      const CChipHolder chip = field->GetChipAt(CellUnderMouse());
+      if (chip && chip->CanBecomeBonus()) chip->SetBonus(bonus, false);
+      return;
+    }
+}
+
 void CIdleGameFieldState::SpawnGlare() {
   glare = KW::THolder<CBaseGlare>(new CRightDownGlare());
   glare->Init(*field);
@@ -217,6 +228,7 @@ void CIdleGameFieldState::Update(const float& dt) {
     hoverTimer -= dt;
     if (hoverTimer <= 0.f) HoverUnderMouse();
   }
+  if (CFieldContext::Instance().cheatMode) GiveCheatBonus();
   if (keyset && keyset->flags[KEY_SELECT])
     if (const KW::CAnimationHandle& prompt = field->GetWhirlwindButton()) {
       prompt->SetVisible(false);

@@ -30,6 +30,7 @@ public:
 private:
   void ShowHints();
   void HoverUnderMouse();
+  void GiveCheatBonus();
   void SpendComboMeter(float dt);
   bool WhirlwindClicked();
   CellPoint CellUnderMouse() const;

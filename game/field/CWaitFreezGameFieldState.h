@@ -7,8 +7,13 @@
 class CWaitFreezGameFieldState : public CBaseGameFieldState {
 public:
   int GetId() override { return STATE_WAIT_FREEZ; }
+  void Enter(CGameField& board) override {
+    CBaseGameFieldState::Enter(board);
+    waitTime = 300.f;
+  }
+  // Waits out the 300 ms, and longer while the selected chips still move.
   void Update(const float& dt) override {
-    waitTime -= dt;
+    if (waitTime > 0.f) waitTime -= dt;
     if (waitTime <= 0.f && field && field->selectionSettled) field->GoToFireBurn();
   }
   void Read(KW::CInputStream&) override { TakeCurrentBoard().GoToFireBurn(); }

@@ -95,4 +95,72 @@ TEST_F(IdleTest, TheGlareSweepsTheDiagonals) {
   EXPECT_EQ(scene->Count("ice.freeze_glare"), 1);
 }
 
+struct MoveCase {
+  const char* name;
+  std::vector<std::string> rows;
+  std::vector<CellPoint> frozen;
+  std::vector<CellPoint> move; // sorted by row and column; empty: no move
+};
+
+TEST_F(IdleTest, PossibleMoveSearchOnSmallBoards) {
+  const MoveCase cases[] = {
+      {"a pair, then a neighbour of the odd cell", {"aaMb", "MMaM"}, {}, {{0, 2}, {1, 2}}},
+      {"a down-right diagonal", {"bMMM", "bMMM", "MMMM", "bMMM"}, {}, {{2, 1}, {3, 0}}},
+      {"negative chips pair too", {"NNMM", "MMNM"}, {}, {{0, 2}, {1, 2}}},
+      {"all colours differ", {"abcd", "efgh", "ijkl"}, {}, {}},
+      {"a pair without a partner", {"aaMM", "MMMM"}, {}, {}},
+      {"artefacts never pair", {"MMbM", "MMMM"}, {}, {}},
+      {"the odd cell is frozen", {"aaMb", "MMaM"}, {{0, 2}}, {}},
+      {"the partner is frozen", {"aaMb", "MMaM"}, {{1, 2}}, {}},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.rows);
+    for (const CellPoint& p : c.frozen) {
+      field.GetChipAt(p)->SetDecorations(DECOR_ICE);
+      for (int i = 0; i < 3; ++i) field.GetChipAt(p)->ThickenIce();
+    }
+    KW::THolder<CIdleGameFieldState> idle = Idle();
+    EXPECT_EQ(idle->GetPossibleMove(), c.move);
+    EXPECT_EQ(goal->noMoveLeft, c.move.empty());
+  }
+}
+
+TEST_F(IdleTest, CheatDigitsGiveTheChipUnderTheMouseABonus) {
+  Build({"abcd",
+         "efgh"});
+  Idle();
+  const KW::TPoint<float> at = CFieldGeometry::Instance().CellToPoint(1, 2);
+  KW::CMouse::GetInstance()->fx = at.x;
+  KW::CMouse::GetInstance()->fy = at.y;
+  KW::CKeyset* keys = KW::CKeyset::GetInstance();
+  keys->flags[8] = 1; // the digit 3
+  field.Update(16.f);
+  EXPECT_EQ(field.GetChipAt(1, 2)->GetBonusType(), BONUS_NONE); // only in cheat mode
+  CFieldContext::Instance().cheatMode = true;
+  field.Update(16.f);
+  CFieldContext::Instance().cheatMode = false;
+  EXPECT_EQ(field.GetChipAt(1, 2)->GetBonusType(), BONUS_X_LINES);
+  EXPECT_EQ(keys->flags[8], 0);
+}
+
+TEST_F(IdleTest, SpreadingIceWaitsAtLeast300MsBeforeTheTurnEnds) {
+  Build({"abcd",
+         "efgh"});
+  field.GetCellAt({0, 0})->SetFlags(CELL_ICE);
+  field.GoToExplode(); // no line: the turn ends with the ice spreading
+  EXPECT_EQ(StateId(), STATE_WAIT_FREEZ);
+  EXPECT_TRUE(field.GetChipAt(0, 1)->IsIced());
+  EXPECT_TRUE(field.GetChipAt(1, 0)->IsIced());
+  EXPECT_FALSE(field.GetChipAt(0, 2)->IsIced());
+  float waited = 0.f;
+  while (StateId() == STATE_WAIT_FREEZ && waited < 1000.f) {
+    field.Update(16.f);
+    waited += 16.f;
+  }
+  EXPECT_GE(waited, 300.f);
+  EXPECT_LT(waited, 320.f);
+  EXPECT_EQ(StateId(), STATE_IDLE); // the fire burn had nothing to do
+}
+
 } // namespace

@@ -1,0 +1,66 @@
+// The level's gem: it drops into the progress bar when the board has filled, then sparkles now and then.
+#include "game/field/CGameField.h"
+
+#include "engine/LayoutElements.h"
+#include "game/field/CFieldContext.h"
+#include "game/field/IFieldPlayer.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+CFieldContext& Context() { return CFieldContext::Instance(); }
+
+// Every 5 to 10 seconds.
+float NextSparkle() { return static_cast<float>(std::rand() % 5000 + 5000); }
+
+} // namespace
+
+void CGameField::ShowLevelGem() {
+  const int inStage = GetPlayer().GetLevelInStage();
+  // The pictures repeat every ten levels of a stage; a place below 1 still names a picture that exists.
+  const int picture = ((inStage - 1) % 10 + 10) % 10 + 1;
+  char name[32];
+  std::snprintf(name, sizeof name, "gems.gem_%d", picture);
+  if (levelGem) levelGem->Clear();
+  levelGem = Context().CreateAnimation(name);
+  if (levelGem) {
+    levelGem->Play("all", 1, false);
+    levelGem->SetLayer(3000);
+  }
+  const KW::HGENS::ContainerHandle target =
+      KW::HGENS::FindElementContainer(KW::HGENS::FindElement(hudRoot, "_bar"), "_gem");
+  if (target) {
+    const CFlyObjectHolder fly = CFlyObject::Create();
+    fly->SetDuration(1000.f);
+    fly->SetOpacityLine(0.f, 1.f);
+    if (levelGem) {
+      levelGem->SetParent(target, true);
+      fly->AddAnimation(levelGem);
+    }
+    if (gemLighting) {
+      gemLighting->SetVisible(true);
+      gemLighting->SetDrawablesVisible(true);
+      gemLighting->Play("all", 0, false);
+      if (!gemLighting->GetParent()) gemLighting->SetParent(target, true);
+      fly->AddAnimation(gemLighting);
+    }
+    fly->Update(0.f);
+    flyObjects.push_back(fly);
+  }
+  Context().PlaySound("put_gem_in_progress", 1, 400.f);
+  if (levelGem) levelGem->SetDelay(500.f, true);
+  gemSparkleTimer = NextSparkle();
+  if (target) Context().CreateEffect("gems.exp_on_pr_bar", target->GetWorldTransform().Position());
+}
+
+void CGameField::UpdateGemSparkle(float dt) {
+  if (gemSparkleTimer <= 0.f) return;
+  gemSparkleTimer -= dt;
+  if (gemSparkleTimer > 0.f) return;
+  gemSparkleTimer = NextSparkle();
+  if (levelGem) levelGem->Play("all", 1, false);
+}
+
+void CGameField::OnFillWaveArrived(CFlyObjectHolder) { Context().PlaySound("fill_field"); }

@@ -3,9 +3,12 @@
 #include "game/app/CApplication.h"
 
 #include "core/CGameProperties.h"
+#include "core/CKeyset.h"
 #include "engine/CGameManager.h"
 #include "engine/CResourceCache.h"
+#include "engine/CScene.h"
 #include "engine/SettingsFile.h"
+#include "game/app/CInGameMenu.h"
 #include "game/app/CPlayerManager.h"
 #include "game/app/GameMusicBag.h"
 #include "game/app/GameProcessSettings.h"
@@ -164,4 +167,90 @@ TEST_F(Application, FrameSwitchesTheCursorLookAsTheButtonGoesDownAndUpEvenWithou
   app.Frame(10.f);
   EXPECT_TRUE(app.IsCursorReleased());
   app.Shutdown();
+}
+
+namespace {
+
+// The application past its logos, with stand-ins for the screens the game does not have yet.
+class Flow : public Application {
+protected:
+  void SetUp() override {
+    Application::SetUp();
+    ASSERT_TRUE(app.Init());
+    manager = KW::HGENS::CGameManager::GetInstance();
+    for (const char* standIn : {"main_screen", "game_process_screen"})
+      app.RegisterScreen(standIn, [] { return THolder<KW::IScreen>(new FakeScreen); });
+    manager->DestroyAllScreens();
+  }
+  void TearDown() override {
+    app.Shutdown();
+    Application::TearDown();
+  }
+  // A stand-in with a scene of its own, as a screen with a layout has.
+  FakeScreen* Create(const std::string& type) {
+    manager->CreateScreen(type, "", THolder<KW::IScene>(new KW::HGENS::CScene), "");
+    return static_cast<FakeScreen*>(manager->GetTopScreen().Get());
+  }
+  // The screen ends with the result in the next frame.
+  void End(FakeScreen* screen, const std::string& result) {
+    screen->result = result;
+    screen->updates = {false};
+    app.Frame(20.f);
+  }
+  // A press of the key, and the frames for the screen's idle and hide steps.
+  void Press(int key) {
+    KW::GetKeyset()->flags[key] = 1;
+    for (int i = 0; i < 3; ++i) app.Frame(20.f);
+  }
+  std::vector<std::string> Stack() {
+    std::vector<std::string> names;
+    for (const char* type : {"game_process_screen", "main_screen", "in_game_menu_screen", "options_screen"})
+      if (manager->FindScreen(type)) names.push_back(type);
+    return names;
+  }
+
+  CApplication app{&hge, nullptr};
+  THolder<KW::HGENS::CGameManager> manager;
+};
+
+} // namespace
+
+TEST_F(Flow, OptionsOpenOverTheMainMenuInItsSceneAndBackRemovesOnlyThem) {
+  FakeScreen* main = Create("main_screen");
+  main->Activate();
+  End(main, "options");
+  THolder<KW::IScreen> options = manager->GetTopScreen();
+  ASSERT_EQ(options->GetName(), "options_screen");
+  EXPECT_TRUE(options->IsChild());
+  EXPECT_EQ(options->GetScene().Get(), main->GetScene().Get());
+  const int activations = main->Count("Activate");
+  Press(KW::GAMEKEY_ESCAPE);
+  EXPECT_EQ(Stack(), std::vector<std::string>{"main_screen"});
+  // The main menu is active again in the same frame.
+  EXPECT_EQ(main->Count("Activate"), activations + 1);
+}
+
+TEST_F(Flow, TheInGameMenuResumesWithEscapeAndLeavesTheLevelForTheMainMenuWithMenu) {
+  // An in-game menu whose "menu" button the test can press without a layout.
+  struct TestMenu : CInGameMenu {
+    using CScreenAbstract::SetCommand;
+  };
+  app.RegisterScreen("in_game_menu_screen", [] { return THolder<KW::IScreen>(new TestMenu); });
+  THolder<KW::IScreen> keep(Create("game_process_screen"));
+  auto* level = static_cast<FakeScreen*>(keep.Get());
+  manager->CreateAndActivateScreen("in_game_menu_screen", "", level->GetScene(), "");
+  app.Frame(20.f);
+  Press(KW::GAMEKEY_ENTER); // Enter belongs to the board
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"game_process_screen", "in_game_menu_screen"}));
+  Press(KW::GAMEKEY_ESCAPE);
+  EXPECT_EQ(Stack(), std::vector<std::string>{"game_process_screen"});
+
+  manager->CreateAndActivateScreen("in_game_menu_screen", "", level->GetScene(), "");
+  THolder<KW::IScreen> menu = manager->GetTopScreen();
+  static_cast<TestMenu*>(menu.Get())->SetCommand("menu");
+  // As the manager ends a screen.
+  manager->OnScreenClosed(menu);
+  menu->Finish();
+  EXPECT_EQ(Stack(), std::vector<std::string>{"main_screen"});
+  EXPECT_EQ(level->Count("Close"), 1); // the level stores itself as it closes
 }

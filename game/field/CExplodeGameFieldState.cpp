@@ -1,14 +1,19 @@
 // The explosion after a move: it explodes the lines it finds, or without a line chooses how the turn ends.
 #include "game/field/CExplodeGameFieldState.h"
 
+#include "game/field/CFireActiveGameFieldState.h"
 #include "game/field/CGameField.h"
 
 void CExplodeGameFieldState::Enter(CGameField& board) {
   CBaseGameFieldState::Enter(board);
   ScanLines();
   if (!matchSet.empty()) {
-    // Fire chips launch their fires here once fire runs exist; until then the match explodes at once.
-    Explode();
+    const CLevelDescription& level = board.GetLevel();
+    if (level.extraValues.size() > 1 && level.extraValues[1] > 0) LaunchFires();
+    if (!fires.empty())
+      board.SetState(MakeFieldState<CFireActiveGameFieldState>(fires));
+    else
+      Explode();
     return;
   }
   if (board.segmentalRemoved)
@@ -23,4 +28,26 @@ void CExplodeGameFieldState::Enter(CGameField& board) {
 
 void CExplodeGameFieldState::Read(KW::CInputStream& in) {
   if (!ReadHint(in)) Enter(*field);
+}
+
+void CExplodeGameFieldState::LaunchFires() {
+  // Per axis bit: the directions of fire 0 and fire 1.
+  static constexpr int directions[3][2] = {{DIR_RIGHT, DIR_LEFT}, {DIR_DOWN_RIGHT, DIR_UP_LEFT}, {DIR_DOWN_LEFT, DIR_UP_RIGHT}};
+  for (const CellPoint& p : matchSet) {
+    const CChipHolder chip = field->GetChipAt(p);
+    if (!chip || !(chip->GetDecorations() & DECOR_FIRE)) continue;
+    int axis = 0;
+    while (axis < 3 && !chip->matchedAxes[axis]) ++axis;
+    if (axis == 3) continue;
+    std::array<CFireHolder, 2>& pair = fires[p];
+    for (int i = 0; i < 2; ++i) {
+      pair[i] = CFire::Create(p, field);
+      BuildFirePath(p, directions[axis][i], *pair[i]);
+    }
+  }
+}
+
+void CExplodeGameFieldState::BuildFirePath(const CellPoint& start, int direction, CFire& fire) {
+  for (CellPoint p = GetNeighbour(direction, start); field->GetCellAt(p); p = GetNeighbour(direction, p))
+    fire.path.push_back(p);
 }

@@ -57,7 +57,8 @@ struct BoardFixture : FieldFixture {
   }
 
   // Builds the grid in place (no fill animation) and installs the scripted goal.
-  void Build(const std::vector<std::string>& rows, const std::wstring& word = L"") {
+  void Build(const std::vector<std::string>& rows, const std::wstring& word = L"",
+             const std::vector<int>& extraValues = {}) {
     CLevelDescription level;
     for (const std::string& row : rows) {
       std::vector<SLevelCell> cells;
@@ -68,6 +69,7 @@ struct BoardFixture : FieldFixture {
     level.goalCount = 1000;
     level.weights.assign(18, 0);
     level.word = word;
+    level.extraValues = extraValues;
     ASSERT_TRUE(field.UseLevel(level, 1));
     goal = KW::THolder<ScriptedGoal>(new ScriptedGoal(&field, &field.GetLevel()));
     field.SetStrategy(goal);

@@ -18,6 +18,7 @@ TEST_F(ScriptedGamesTest, RandomGamesEndEveryTurnFullAndWithoutLines) {
   level.weights.assign(18, 0);
   for (int t = 1; t <= 5; ++t) level.weights[t] = 10;
   level.weights[CHIP_NEGATIVE] = 3;
+  level.extraValues = {0, 1}; // fire chips are dealt
   for (int r = 0; r < 8; ++r) level.grid.push_back(std::vector<SLevelCell>(7, SLevelCell{SUBSTRATE_MARBLE, CHIP_RANDOM, 0}));
   level.grid[2][3].substrate = SUBSTRATE_GOLD;
   level.grid[5][1].substrate = SUBSTRATE_SILVER;

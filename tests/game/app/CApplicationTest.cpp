@@ -176,6 +176,7 @@ class Flow : public Application {
 protected:
   void SetUp() override {
     Application::SetUp();
+    KW::GetKeyset()->flags.fill(0); // the key set lives for the whole process
     ASSERT_TRUE(app.Init());
     manager = KW::HGENS::CGameManager::GetInstance();
     for (const char* standIn : {"main_screen", "game_process_screen"})
@@ -242,6 +243,7 @@ TEST_F(Flow, TheInGameMenuResumesWithEscapeAndLeavesTheLevelForTheMainMenuWithMe
   app.Frame(20.f);
   Press(KW::GAMEKEY_ENTER); // Enter belongs to the board
   EXPECT_EQ(Stack(), (std::vector<std::string>{"game_process_screen", "in_game_menu_screen"}));
+  EXPECT_TRUE(KW::GetKeyset()->TakeFlag(KW::GAMEKEY_ENTER)); // left for the board
   Press(KW::GAMEKEY_ESCAPE);
   EXPECT_EQ(Stack(), std::vector<std::string>{"game_process_screen"});
 
@@ -253,4 +255,41 @@ TEST_F(Flow, TheInGameMenuResumesWithEscapeAndLeavesTheLevelForTheMainMenuWithMe
   menu->Finish();
   EXPECT_EQ(Stack(), std::vector<std::string>{"main_screen"});
   EXPECT_EQ(level->Count("Close"), 1); // the level stores itself as it closes
+}
+
+TEST_F(Flow, LeavingTheTrophyScreenGoesWhereTheGameVariablesSay) {
+  app.RegisterScreen("trofy_screen", [] { return THolder<KW::IScreen>(new FakeScreen); });
+  struct Case {
+    int showMap, winJustNow, backToMenu;
+    const char* next;
+  } cases[] = {
+      {0, 0, 0, "game_process_screen"}, // a completed stage: the game goes on
+      {0, 0, 1, "main_screen"},         // opened from the main menu
+      {1, 0, 0, "main_screen"},         // the stage map was asked for
+      {0, 1, 0, "main_screen"},         // after the last level, always the main menu
+  };
+  THolder<KW::CGameProperties> properties = KW::GetGameProperties();
+  for (const Case& c : cases) {
+    properties->SetInt("ShowMapScreen", c.showMap);
+    properties->SetInt("GameWinJustNow", c.winJustNow);
+    properties->SetInt("BackToMainMenu", c.backToMenu);
+    End(Create("trofy_screen"), "exit");
+    EXPECT_EQ(Stack(), std::vector<std::string>{c.next}) << c.next;
+    EXPECT_EQ(properties->GetInt("BackToMainMenu"), 0);
+    EXPECT_EQ(properties->GetInt("ShowMapScreen"), c.showMap); // the main menu resets it
+    manager->DestroyAllScreens();
+  }
+}
+
+TEST_F(Flow, TheMainMenusTrophyResultOpensTheTrophyScreenThatReturnsToIt) {
+  app.RegisterScreen("trofy_screen", [] { return THolder<KW::IScreen>(new FakeScreen); });
+  KW::GetGameProperties()->SetInt("ShowMapScreen", 0);
+  KW::GetGameProperties()->SetInt("GameWinJustNow", 0);
+  End(Create("main_screen"), "trophy");
+  ASSERT_EQ(manager->GetTopScreen()->GetName(), "trofy_screen");
+  EXPECT_TRUE(Stack().empty()); // the main menu was destroyed
+  EXPECT_EQ(KW::GetGameProperties()->GetInt("BackToMainMenu"), 1);
+  End(static_cast<FakeScreen*>(manager->GetTopScreen().Get()), "exit");
+  EXPECT_EQ(Stack(), std::vector<std::string>{"main_screen"});
+  EXPECT_EQ(KW::GetGameProperties()->GetInt("BackToMainMenu"), 0);
 }

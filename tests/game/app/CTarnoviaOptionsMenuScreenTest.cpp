@@ -31,6 +31,7 @@ class OptionsMenus : public ::testing::Test {
 protected:
   void SetUp() override {
     fake::SetMouse(hge, 0, 0);
+    KW::GetKeyset()->flags.fill(0); // the key set lives for the whole process
     scene->recipes["main_menu.screen_options"] = MenuLayout;
     manager = CGameManager::GetInstance();
     manager->RegisterScreen("options_screen", &CTarnoviaOptionsMenuScreen::Create);

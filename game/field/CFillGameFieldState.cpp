@@ -3,20 +3,47 @@
 
 #include "game/field/CBaseGameStrategy.h"
 #include "game/field/CFieldContext.h"
+#include "game/field/CFillGameFiledStrategy01.h"
+#include "game/field/CFillGameFiledStrategy02.h"
+#include "game/field/CFillGameFiledStrategy03.h"
 #include "game/field/CGameField.h"
 
+#include <cstdlib>
 #include <set>
 
 void CFillGameFieldState::Enter(CGameField& board) {
   CBaseGameFieldState::Enter(board);
   BuildBoard();
+  HideBoard();
+  board.UpdateProgress();
+  board.UpdateScore();
+  switch (std::rand() % 3) {
+  case 0: strategy = KW::THolder<CBaseFillGameFiledStrategy>(new CFillGameFiledStrategy01(board)); break;
+  case 1: strategy = KW::THolder<CBaseFillGameFiledStrategy>(new CFillGameFiledStrategy02(board)); break;
+  default: strategy = KW::THolder<CBaseFillGameFiledStrategy>(new CFillGameFiledStrategy03(board)); break;
+  }
 }
 
-void CFillGameFieldState::Update(const float&) {
+void CFillGameFieldState::Update(const float& dt) {
   if (!field) return;
-  field->UpdateScore();
+  if (strategy && !strategy->IsDone()) {
+    strategy->Update(dt);
+    return;
+  }
+  const KW::THolder<CBaseGameFieldState> keep(this);
+  field->ShowLevelGem();
+  strategy.Reset();
   field->UpdateProgress();
   field->GoToIdle();
+}
+
+void CFillGameFieldState::HideBoard() {
+  for (int r = 0; r < field->GetRowCount(); ++r)
+    for (int c = 0; c < field->GetColumnCount(); ++c)
+      if (const KW::THolder<CCell> cell = field->GetCellAt({r, c})) {
+        cell->SetShown(false);
+        if (const CChipHolder chip = cell->GetChip()) chip->SetShown(false);
+      }
 }
 
 void CFillGameFieldState::Read(KW::CInputStream&) { TakeCurrentBoard().GoToIdle(); }
@@ -53,6 +80,8 @@ void CFillGameFieldState::BuildBoard() {
       }
       KW::THolder<CCell> cell = CCell::Create(level.GetSubstrate(r, c));
       field->SetCellAt(p, cell);
+      // The block and ice pictures take the substrate's place.
+      if (cell->substrateSprite) cell->substrateSprite->SetPosition(geometry->CellToPoint(p));
       const int type = level.GetChipType(r, c);
       if (type == CHIP_LETTER) {
         for (const SLevelLetter& letter : level.letters)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/TPoint.h"
+#include "game/field/CBaseFillGameFiledStrategy.h"
 #include "game/field/CBaseGameFieldState.h"
 
 class CFillGameFieldState : public CBaseGameFieldState {
@@ -10,10 +11,16 @@ public:
   void Enter(CGameField& board) override;
   void Update(const float& dt) override;
   void Read(KW::CInputStream& in) override;
+  // The fill animation that runs, until it is done.
+  const KW::THolder<CBaseFillGameFiledStrategy>& GetStrategy() const { return strategy; }
 
   // The colour that would complete a line with the chips reached from the cell by a then b; -1 when none.
   int AvoidedColour(int a, const KW::TPoint<int>& cell, int b);
 
 private:
   void BuildBoard();
+  // Every cell's and chip's pictures wait hidden for the fill animation.
+  void HideBoard();
+
+  KW::THolder<CBaseFillGameFiledStrategy> strategy;
 };

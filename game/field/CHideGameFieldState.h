@@ -1,14 +1,21 @@
-// The level is over: once no fly object is left the grid is emptied.
+// The level is over: the board fades out, and once no fly object is left the grid is emptied.
 #pragma once
 
 #include "game/field/CBaseGameFieldState.h"
 #include "game/field/CGameField.h"
+#include "game/field/CHideGameFiledStrategy01.h"
 
 class CHideGameFieldState : public CBaseGameFieldState {
 public:
   int GetId() override { return STATE_HIDE; }
-  void Update(const float&) override {
-    if (field && !emptied && field->GetFlyObjects().empty()) {
+  void Enter(CGameField& board) override {
+    CBaseGameFieldState::Enter(board);
+    strategy = KW::THolder<CBaseFillGameFiledStrategy>(new CHideGameFiledStrategy01(board));
+  }
+  void Update(const float& dt) override {
+    if (!field) return;
+    if (strategy) strategy->Update(dt);
+    if (!emptied && field->GetFlyObjects().empty()) {
       field->Reset(false);
       emptied = true;
     }
@@ -16,5 +23,6 @@ public:
   void Write(KW::COutputStream&) override {}
 
 private:
+  KW::THolder<CBaseFillGameFiledStrategy> strategy;
   bool emptied = false;
 };

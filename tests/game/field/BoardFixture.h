@@ -111,6 +111,12 @@ struct BoardFixture : FieldFixture {
     return s ? s->GetId() : -1;
   }
 
+  // Runs frames of 16 ms while the state is the given one (the fill and hide animations); false when it stays.
+  bool RunWhile(int stateId, int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames && StateId() == stateId; ++i) field.Update(16.f);
+    return StateId() != stateId;
+  }
+
   // Runs frames of 16 ms until the turn is over (idle, nothing selected, no chip still animating).
   bool RunUntilIdle(int maxFrames = 2000) {
     for (int i = 0; i < maxFrames; ++i) {

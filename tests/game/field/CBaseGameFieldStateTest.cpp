@@ -47,11 +47,12 @@ TEST_F(StateTest, ALevelStartsByFillingTheBoardWithoutLines) {
           EXPECT_FALSE(field.FormsLine(field.GetChipKindAt(r, c), {r, c})) << r << "," << c;
         }
       }
-    field.Update(16.f);
+    ASSERT_TRUE(RunWhile(STATE_FILL));
     EXPECT_EQ(StateId(), STATE_IDLE);
     EXPECT_TRUE(field.inputAllowed);
   }
-  EXPECT_EQ(sounds.requests.back(), (RecordingSounds::Request{"level_start", 1, 200.f, 0.f}));
+  const RecordingSounds::Request start{"level_start", 1, 200.f, 0.f};
+  EXPECT_NE(std::find(sounds.requests.begin(), sounds.requests.end(), start), sounds.requests.end());
 }
 
 TEST_F(StateTest, TheIceWaitLeadsThroughFireBurnToIdle) {
@@ -83,7 +84,7 @@ TEST_F(StateTest, AMoveOutsideIdleStartsNoTurn) {
 TEST_F(StateTest, TheHideStateEmptiesTheBoard) {
   Build({"ab"});
   field.GoToHide();
-  field.Update(16.f);
+  for (int i = 0; i < 100 && field.GetRowCount() > 0; ++i) field.Update(16.f);
   EXPECT_EQ(field.GetRowCount(), 0);
   EXPECT_EQ(CBaseChip::GetTypeCount(1), 0);
 }

@@ -28,7 +28,7 @@ TEST_F(ScriptedGamesTest, RandomGamesEndEveryTurnFullAndWithoutLines) {
     std::srand(seed);
     ASSERT_TRUE(field.UseLevel(level, 1));
     field.StartLevel();
-    field.Update(16.f);
+    ASSERT_TRUE(RunWhile(STATE_FILL));
     int lastScore = 0;
     for (int move = 0; move < 8; ++move) {
       ASSERT_EQ(StateId(), STATE_IDLE);

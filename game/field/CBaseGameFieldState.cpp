@@ -1,9 +1,9 @@
 // The board states' shared members, the current-board lookup and the id record of a saved level.
 #include "game/field/CBaseGameFieldState.h"
 
-#include "core/Encoding.h"
 #include "game/field/CFieldGeometry.h"
 #include "game/field/CGameField.h"
+#include "game/field/SavedLevelRecord.h"
 #include "platform/hgeHandle.h"
 
 CBaseGameFieldState::CBaseGameFieldState()
@@ -16,7 +16,7 @@ CGameField& CBaseGameFieldState::TakeCurrentBoard() {
 
 void CBaseGameFieldState::Read(KW::CInputStream&) {}
 
-void CBaseGameFieldState::Write(KW::COutputStream& out) { KW::WriteInt32(GetId(), out); }
+void CBaseGameFieldState::Write(KW::COutputStream& out) { SavedLevel::PutInt(out, GetId()); }
 
 void CBaseGameFieldState::WriteWithLog(KW::COutputStream& out, const char* className) {
   hgeHandle hge;

@@ -18,6 +18,7 @@
 #include "game/field/CPutDownMagicArtifactGameStrategy.h"
 #include "game/field/CSegmentalChip.h"
 #include "game/field/IFieldPlayer.h"
+#include "game/field/SavedLevelRecord.h"
 
 #include <cstdlib>
 
@@ -397,4 +398,54 @@ void CBaseGameStrategy::AddResultsToPlayer() {
   for (const auto& [index, value] : added) player.SetCounter(index, player.GetCounter(index) + value);
   if (!word.empty() && CountLettersTaken() == static_cast<int>(word.size()))
     player.SetCounter(PLAYER_WORDS, player.GetCounter(PLAYER_WORDS) + 1);
+}
+
+// ---- Saved level -------------------------------------------------------------------------------------------------
+
+void CBaseGameStrategy::Write(KW::COutputStream& out) {
+  using namespace SavedLevel;
+  for (int v : {segmentalCollected, chipsFromMarble, chipsFromGold, chipsFromSilver, stonesBroken, negativesDestroyed,
+                frozenDestroyed})
+    PutInt(out, v);
+  PutInt(out, static_cast<int>(lettersTaken.size()));
+  for (int i = 0; i < static_cast<int>(lettersTaken.size()); ++i) {
+    PutByte(out, lettersTaken[i] ? 1 : 0);
+    PutByte(out, letterBag.Contains(i, CWeightedBag::AVAILABLE) ? 1 : 0);
+  }
+  for (int v : {combosMade, goldShots, silverShots, artefactsPutDown}) PutInt(out, v);
+  PutByte(out, noMoveLeft ? 1 : 0);
+  PutInt(out, goalCount);
+  PutInt(out, savedValue);
+  for (const auto& pair : pairsLeft)
+    for (int v : pair) PutInt(out, v);
+  for (int v : {artefactsInPlay, negativesCreated, stonesAtStart, pendingPoints, pendingExtraPoints, levelScore})
+    PutInt(out, v);
+  for (bool v : {letterDue, artefactDue, fireDue}) PutByte(out, v ? 1 : 0);
+}
+
+bool CBaseGameStrategy::Read(KW::CInputStream& in) {
+  using namespace SavedLevel;
+  for (int* v : {&segmentalCollected, &chipsFromMarble, &chipsFromGold, &chipsFromSilver, &stonesBroken,
+                 &negativesDestroyed, &frozenDestroyed})
+    if (!GetInt(in, *v)) return false;
+  int positions = 0;
+  if (!GetInt(in, positions) || positions < 0 || positions > CLevelDescription::kMaxWordLength) return false;
+  for (int i = 0; i < positions; ++i) {
+    bool taken = false, available = false;
+    if (!GetByte(in, taken) || !GetByte(in, available)) return false;
+    if (i >= static_cast<int>(lettersTaken.size())) continue;
+    lettersTaken[i] = taken;
+    if (available != letterBag.Contains(i, CWeightedBag::AVAILABLE)) letterBag.SetUsed(i, available);
+  }
+  for (int* v : {&combosMade, &goldShots, &silverShots, &artefactsPutDown})
+    if (!GetInt(in, *v)) return false;
+  if (!GetByte(in, noMoveLeft) || !GetInt(in, goalCount) || !GetInt(in, savedValue)) return false;
+  for (auto& pair : pairsLeft)
+    for (int& v : pair)
+      if (!GetInt(in, v)) return false;
+  for (int* v : {&artefactsInPlay, &negativesCreated, &stonesAtStart, &pendingPoints, &pendingExtraPoints, &levelScore})
+    if (!GetInt(in, *v)) return false;
+  for (bool* v : {&letterDue, &artefactDue, &fireDue})
+    if (!GetByte(in, *v)) return false;
+  return true;
 }

@@ -1,6 +1,8 @@
 // The level goal: it counts what the board reports, deals every new chip, keeps the score and judges the goal.
 #pragma once
 
+#include "core/CInputStream.h"
+#include "core/COutputStream.h"
 #include "core/ICurve.h"
 #include "game/field/CBaseChip.h"
 #include "game/field/CLevelDescription.h"
@@ -62,6 +64,10 @@ public:
   void LaunchSplineTrain(const CellPoint& cell);
   void Update(float dt);
   void AddResultsToPlayer();
+  // The goal's record in a saved level in progress. Read keeps the word of the loaded level: positions beyond
+  // it are skipped, and false means the record was short or impossible.
+  void Write(KW::COutputStream& out);
+  bool Read(KW::CInputStream& in);
   // Adds the pending points to the level score.
   void FoldPendingPoints();
   // Ratio of two counts as the goals report it; 0 when there is nothing to divide by.

@@ -2,10 +2,10 @@
 #include "game/field/CContinueExplodeGameFieldState.h"
 
 #include "core/CGameProperties.h"
-#include "core/Encoding.h"
 #include "game/field/CBaseGameStrategy.h"
 #include "game/field/CFieldContext.h"
 #include "game/field/CGameField.h"
+#include "game/field/SavedLevelRecord.h"
 
 #include <algorithm>
 
@@ -321,10 +321,10 @@ void CContinueExplodeGameFieldState::PrepareSave() {
 
 bool CContinueExplodeGameFieldState::ReadHint(KW::CInputStream& in) {
   TakeCurrentBoard();
-  std::uint8_t flag = 0;
-  std::int32_t row = -1, col = -1;
-  if (in.Read(&flag, 1) != 1 || !KW::ReadInt32(in, row) || !KW::ReadInt32(in, col)) flag = 0;
-  hintPending = flag != 0;
+  bool flag = false;
+  int row = -1, col = -1;
+  if (!SavedLevel::GetByte(in, flag) || !SavedLevel::GetInt(in, row) || !SavedLevel::GetInt(in, col)) flag = false;
+  hintPending = flag;
   newBonusCell = hintPending ? CellPoint{row, col} : CellPoint{-1, -1};
   if (!hintPending) return false;
   ScanLines();
@@ -338,8 +338,7 @@ void CContinueExplodeGameFieldState::Read(KW::CInputStream& in) {
 
 void CContinueExplodeGameFieldState::Write(KW::COutputStream& out) {
   WriteWithLog(out, "CContinueExplodeGameFieldState");
-  const std::uint8_t flag = hintPending ? 1 : 0;
-  out.Write(&flag, 1);
-  KW::WriteInt32(newBonusCell.x, out);
-  KW::WriteInt32(newBonusCell.y, out);
+  SavedLevel::PutByte(out, hintPending ? 1 : 0);
+  SavedLevel::PutInt(out, newBonusCell.x);
+  SavedLevel::PutInt(out, newBonusCell.y);
 }

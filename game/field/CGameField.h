@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/CKeyset.h"
+#include "core/CInputStream.h"
 #include "core/CMouse.h"
+#include "core/COutputStream.h"
 #include "core/ITextSprite.h"
 #include "game/field/CBaseChip.h"
 #include "game/field/CCell.h"
@@ -68,6 +70,11 @@ public:
   void StartLevel();
   void Reset(bool playSound);
   void ReleaseScreen();
+  // The level in progress as bytes, and back into a board whose level was just loaded (its grid still empty).
+  void Write(KW::COutputStream& out);
+  void Read(KW::CInputStream& in);
+  // A state of a saved id, made without Enter; a fill state for an id the game never writes.
+  static KW::THolder<CBaseGameFieldState> CreateStateForId(int id);
   void UpdateScore();
   void UpdateProgress();
   void UpdateWhirlWindMeter();
@@ -175,6 +182,9 @@ public:
 private:
   void ReturnToIdle(const CellPoint& cell);
   void UpdateSelectedChips(float dt);
+  void WritePlace(KW::COutputStream& out, const CellPoint& p);
+  void ReadPlace(KW::CInputStream& in, const CellPoint& p);
+  bool ReadCounters(KW::CInputStream& in);
   void HandleMouse();
   void UpdateGemSparkle(float dt);
   static void LogRemovedFromSelected();

@@ -20,6 +20,9 @@ public:
   virtual bool ShowWhirlwindHint() = 0;
   // True when the hint for that bonus was still due for the player.
   virtual bool ShowNewBonusHint(int bonusType, const KW::TPoint<int>& cell) = 0;
+  // The tutorial hint shown now (31 for none), kept in a saved level in progress.
+  virtual int GetTutorialHintIndex() = 0;
+  virtual void SetTutorialHintIndex(int index) = 0;
   // A move was made, or the level starts again.
   virtual void Reset() = 0;
 };

@@ -94,13 +94,13 @@ TEST_F(StateTest, StatesWriteTheirIdWithALogLine) {
   KW::CMemoryOutputStream out;
   KW::THolder<CBaseGameFieldState> wait(new CWaitFreezGameFieldState());
   wait->Write(out);
-  EXPECT_EQ(out.bytes, (std::vector<unsigned char>{0, 0, 0, 6}));
+  EXPECT_EQ(out.bytes, (std::vector<unsigned char>{6, 0, 0, 0})); // little-endian
   EXPECT_TRUE(hge.HasLog("CWaitFreezGameFieldState::Write"));
   KW::CMemoryOutputStream explosion;
   KW::THolder<CBaseGameFieldState> cont(new CContinueExplodeGameFieldState());
   cont->Write(explosion);
   EXPECT_EQ(explosion.bytes.size(), 4u + 1u + 8u);
-  EXPECT_EQ(explosion.bytes[3], STATE_CONTINUE_EXPLODE);
+  EXPECT_EQ(explosion.bytes[0], STATE_CONTINUE_EXPLODE);
   KW::CMemoryOutputStream none;
   KW::THolder<CBaseGameFieldState> hide(new CHideGameFieldState());
   hide->Write(none);

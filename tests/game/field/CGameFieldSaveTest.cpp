@@ -1,0 +1,116 @@
+// The saved level in progress: exact record sizes, a full round trip, and damaged buffers read safely.
+#include "game/field/CGameField.h"
+
+#include "core/CMemoryStream.h"
+#include "game/field/CBaseGameStrategy.h"
+#include "tests/game/field/BoardFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SaveTest : ::testing::Test, BoardFixture {
+  std::vector<unsigned char> Save() {
+    KW::CMemoryOutputStream out;
+    field.Write(out);
+    return out.bytes;
+  }
+  // A fresh board of the same level reads the bytes back, as a resumed level does.
+  void Restore(const std::vector<unsigned char>& bytes) {
+    const CLevelDescription level = field.GetLevel();
+    field.Reset(false);
+    ASSERT_TRUE(field.UseLevel(level, 1));
+    KW::CMemoryInputStream in(bytes);
+    field.Read(in);
+  }
+};
+
+TEST_F(SaveTest, PlaceRecordsHaveTheirSizes) {
+  Build({"L "}, L"Q");
+  const std::vector<unsigned char> bytes = Save();
+  // A letter chip's place: 6 ints, its index and its letter (30 bytes); then a place without a cell.
+  const std::vector<unsigned char> letter = {0, 0, 0, 0, 0, 0, 0, 0, 18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             0, 0, 0, 0, 0, 0, 0, 0, 'A', 0};
+  ASSERT_GE(bytes.size(), 54u);
+  EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 30), letter);
+  const std::vector<unsigned char> none = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 30, bytes.begin() + 54), none);
+}
+
+TEST_F(SaveTest, ALevelInProgressComesBackWhole) {
+  Build({"abcL",
+         "dNef",
+         " gMh"},
+        L"XY");
+  field.GetCellAt({0, 0})->SetSubstrate(SUBSTRATE_GOLD, true);
+  field.GetCellAt({1, 3})->SetFlags(CELL_ICE);
+  field.GetChipAt(0, 1)->SetDecorations(DECOR_ICE);
+  field.GetChipAt(0, 1)->ThickenIce();
+  field.GetChipAt(0, 1)->ThickenIce();
+  field.GetChipAt(0, 2)->SetDecorations(DECOR_CHAIN_2);
+  field.GetChipAt(1, 0)->SetBonus(BONUS_X_LINES, true);
+  field.movesMade = 7;
+  field.comboMeter = 5;
+  field.UpdateComboMeter(); // the eye opens, as it does again after reading
+  field.whirlwindCharge = 12;
+  goal->levelScore = 420;
+  goal->chipsFromSilver = 3;
+  goal->lettersTaken[1] = true;
+  goal->letterBag.SetUsed(1, false);
+  field.GoToIdle();
+  const std::vector<unsigned char> bytes = Save();
+  const std::vector<std::string> rows = Rows();
+  Restore(bytes);
+  EXPECT_EQ(Rows(), rows);
+  EXPECT_EQ(StateId(), STATE_IDLE);
+  EXPECT_EQ(field.GetCellAt({0, 0})->GetSubstrate(), SUBSTRATE_GOLD);
+  EXPECT_TRUE(field.GetCellAt({1, 3})->HasIce());
+  EXPECT_EQ(field.GetChipAt(0, 1)->GetDecorationLevel(DECOR_ICE), 2);
+  EXPECT_EQ(field.GetChipAt(0, 2)->GetDecorationLevel(DECOR_CHAINED), 2);
+  EXPECT_EQ(field.GetChipAt(1, 0)->GetBonusType(), BONUS_X_LINES);
+  EXPECT_EQ(field.movesMade, 7);
+  EXPECT_EQ(field.comboMeter, 5);
+  EXPECT_EQ(field.whirlwindCharge, 12);
+  const KW::THolder<CBaseGameStrategy> restored = field.GetStrategy();
+  EXPECT_EQ(restored->levelScore, 420);
+  EXPECT_EQ(restored->chipsFromSilver, 3);
+  EXPECT_EQ(restored->lettersTaken, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(restored->letterBag.Contains(1, CWeightedBag::AVAILABLE));
+  EXPECT_TRUE(restored->letterBag.Contains(0, CWeightedBag::AVAILABLE));
+  EXPECT_EQ(field.GetShownScore(), 420);
+  const std::vector<unsigned char> again = Save();
+  ASSERT_EQ(again.size(), bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) EXPECT_EQ(again[i], bytes[i]) << "byte " << i;
+}
+
+TEST_F(SaveTest, AnExplosionIsFinishedBeforeItIsSaved) {
+  Build({"aaaM",
+         "MMMM"});
+  field.GoToExplode();
+  ASSERT_EQ(StateId(), STATE_CONTINUE_EXPLODE);
+  const std::vector<unsigned char> bytes = Save();
+  Restore(bytes);
+  // It resumes with a fall pass, which finds nothing to deal on this level and goes on to the segmental state.
+  EXPECT_EQ(StateId(), STATE_SEGMENTAL);
+  EXPECT_EQ(field.GetStrategy()->levelScore, 30);
+  EXPECT_EQ(Rows()[0], "...M");
+}
+
+TEST_F(SaveTest, DamagedBuffersAreReadWithoutHarm) {
+  Build({"abcL",
+         "dNef"},
+        L"XY");
+  field.GoToIdle();
+  const std::vector<unsigned char> bytes = Save();
+  for (std::size_t n = 0; n <= bytes.size(); ++n) {
+    Restore(std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+    EXPECT_EQ(StateId(), STATE_IDLE) << n; // a short buffer resumes in idle
+  }
+  std::vector<unsigned char> hostile = bytes;
+  for (std::size_t i = 0; i < 8 * 24; i += 4) hostile[i] = 0x7F; // substrates, types and levels out of range
+  Restore(hostile);
+  EXPECT_EQ(StateId(), STATE_IDLE);
+}
+
+} // namespace

@@ -202,7 +202,7 @@ void CGameField::Reset(bool playSound) {
 }
 
 void CGameField::ReleaseScreen() {
-  for (KW::CAnimationHandle* picture : {&comboEye, &whirlwindButton, &gemLighting, &levelGem}) {
+  for (KW::CAnimationHandle* picture : {&comboEye, &whirlwindButton, &gemLighting, &levelGem, &gemTrail}) {
     if (*picture) (*picture)->Clear();
     picture->Reset();
   }

@@ -99,7 +99,13 @@ public:
   void OnNoMoreMoves();
   // The level's gem drops into the progress bar; it sparkles from then on.
   void ShowLevelGem();
+  // The gem flies from the progress bar to the statistic screen's gem place; the listener hears its arrival
+  // after the board. Nothing happens without a target.
+  void FlyGemToStatistic(const KW::IAnimation::ParentHandle& target,
+                         const KW::THolder<CFlyObjectFinishDelegate>& listener = {});
+  void OnGemArrived(CFlyObjectHolder fly);
   void OnFillWaveArrived(CFlyObjectHolder fly);
+  const KW::CAnimationHandle& GetLevelGem() const { return levelGem; }
 
   // Selection and moves.
   void SelectCell(const CellPoint& cell);
@@ -205,6 +211,7 @@ private:
   KW::CAnimationHandle whirlwindButton;
   KW::CAnimationHandle gemLighting;
   KW::CAnimationHandle levelGem;
+  KW::CAnimationHandle gemTrail;
   float gemSparkleTimer = 0.f;
   float progressValue = 0.f;
   float comboBarValue = 0.f;

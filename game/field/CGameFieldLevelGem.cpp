@@ -1,4 +1,5 @@
-// The level's gem: it drops into the progress bar when the board has filled, then sparkles now and then.
+// The level's gem: it drops into the progress bar when the board has filled, sparkles now and then, and at the
+// end flies to the statistic screen.
 #include "game/field/CGameField.h"
 
 #include "engine/LayoutElements.h"
@@ -61,6 +62,42 @@ void CGameField::UpdateGemSparkle(float dt) {
   if (gemSparkleTimer > 0.f) return;
   gemSparkleTimer = NextSparkle();
   if (levelGem) levelGem->Play("all", 1, false);
+}
+
+void CGameField::FlyGemToStatistic(const KW::IAnimation::ParentHandle& target,
+                                   const KW::THolder<CFlyObjectFinishDelegate>& listener) {
+  if (!target) return;
+  const CFlyObjectHolder fly = CFlyObject::Create();
+  fly->SetDuration(2000.f);
+  const KW::TPoint<float> from = levelGem ? levelGem->GetPosition() : target->GetWorldTransform().Position();
+  fly->SetFreeFall(from, target->GetWorldTransform().Position(), KW::TPoint<float>(0.f, 0.0003f));
+  fly->SetScaleLine(1.f, 0.5f);
+  if (levelGem) {
+    levelGem->SetParent(target, true);
+    levelGem->SetScene(Context().scene);
+    levelGem->Play("all", 2, false);
+    levelGem->Update(0.f);
+    fly->AddAnimation(levelGem);
+  }
+  flyObjects.push_back(fly);
+  fly->onFinished += KW::CreateDelegate(this, &CGameField::OnGemArrived);
+  if (listener) fly->onFinished += listener;
+  if (gemTrail) gemTrail->Clear();
+  gemTrail = Context().CreateAnimation("gems.train_gem");
+  if (gemTrail) {
+    fly->AddAnimation(gemTrail);
+    gemTrail->Play("all", 0, false);
+  }
+  if (gemLighting) gemLighting->SetDrawablesVisible(false);
+  Context().PlaySound("fly_gem_to_statistic");
+  fly->Update(0.f);
+}
+
+void CGameField::OnGemArrived(CFlyObjectHolder) {
+  if (gemTrail) gemTrail->Clear();
+  gemTrail.Reset();
+  if (levelGem) Context().CreateEffect("statistic.show_item", levelGem->GetPosition());
+  Context().PlaySound("explode_and_create_bonus");
 }
 
 void CGameField::OnFillWaveArrived(CFlyObjectHolder) { Context().PlaySound("fill_field"); }

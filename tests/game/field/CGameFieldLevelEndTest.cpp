@@ -2,6 +2,7 @@
 #include "game/field/CGameField.h"
 
 #include "game/field/CBaseGameStrategy.h"
+#include "tests/engine/support/FakeLayout.h"
 #include "tests/game/field/BoardFixture.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,39 @@ TEST_F(LevelEndTest, TheGemPictureRepeatsEveryTenLevelsAndSparkles) {
   player.levelInStage = 10;
   field.ShowLevelGem();
   EXPECT_NE(scene->Last("gems.gem_10"), nullptr);
+}
+
+TEST_F(LevelEndTest, TheGemFliesToTheStatisticScreenAndBothListenersHearItArrive) {
+  UseGoal(GOAL_EXPLODE_CHIPS);
+  field.FlyGemToStatistic(KW::IAnimation::ParentHandle()); // no target: nothing happens
+  EXPECT_TRUE(field.GetFlyObjects().empty());
+  field.ShowLevelGem();
+  const KW::CAnimationHandle gem = field.GetLevelGem();
+  ASSERT_TRUE(gem);
+  gem->SetPosition(400.f, 60.f);
+  KW::THolder<fake::Element> place(new fake::Element);
+  place->substitution = KW::THolder<fake::Animation>(new fake::Animation);
+  place->GetWorldTransform().x = 300.f;
+  place->GetWorldTransform().y = 250.f;
+  const KW::IAnimation::ParentHandle target(static_cast<KW::IDrawable*>(place.Get()));
+  ASSERT_TRUE(target);
+  int heard = 0;
+  struct Listener {
+    int* count;
+    void OnArrived(CFlyObjectHolder) { ++*count; }
+  } listener{&heard};
+  sounds.requests.clear();
+  field.FlyGemToStatistic(target, KW::CreateDelegate(&listener, &Listener::OnArrived));
+  FakeAnimation* trail = scene->Last("gems.train_gem");
+  ASSERT_NE(trail, nullptr);
+  EXPECT_EQ(trail->played, std::vector<std::string>{"all"});
+  EXPECT_EQ(sounds.Names(), std::vector<std::string>{"fly_gem_to_statistic"});
+  for (int i = 0; i < 140 && heard == 0; ++i) field.Update(16.f);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(trail->clears, 1); // the trail goes when the gem is there
+  EXPECT_EQ(scene->Count("statistic.show_item"), 1);
+  EXPECT_EQ(sounds.requests.back().name, "explode_and_create_bonus");
+  field.ReleaseScreen(); // the gem leaves the scene with the in-game screen
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+// The farewell page.
+#include "game/app/CFinalScreen.h"
+
+KW::THolder<KW::IScreen> CFinalScreen::Create() { return KW::THolder<KW::IScreen>(new CFinalScreen); }
+
+bool CFinalScreen::IdleUpdate(float*) {
+  SetCommand("back");
+  return false;
+}

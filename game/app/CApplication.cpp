@@ -10,11 +10,14 @@
 #include "engine/CResourceCache.h"
 #include "engine/CSmoothShow.h"
 #include "engine/Services.h"
+#include "game/app/CFinalScreen.h"
 #include "game/app/CInGameMenu.h"
 #include "game/app/CPlayerManager.h"
 #include "game/app/CTarnoviaOptionsMenuScreen.h"
 #include "game/app/CSplashScreen.h"
 #include "game/app/CSplashScreen2.h"
+#include "game/app/CTrofyScreen.h"
+#include "game/app/CTrophyFinalScreen.h"
 #include "game/app/GameMusicBag.h"
 #include "game/app/GameProcessSettings.h"
 #include "game/app/ICheatListener.h"
@@ -130,6 +133,9 @@ void CApplication::RegisterScreens() {
       {"in_game_menu_screen", &CInGameMenu::Create},
       {kSplashScreen, &MakeScreen<CSplashScreen>},
       {kSplashScreen2, &MakeScreen<CSplashScreen2>},
+      {"trofy_screen", &MakeScreen<CTrofyScreen>},
+      {"final_screen", &MakeScreen<CFinalScreen>},
+      {"trophy_final_screen", &MakeScreen<CTrophyFinalScreen>},
       {"options_screen", &CTarnoviaOptionsMenuScreen::Create},
   };
   for (const auto& [type, factory] : screens) RegisterScreen(type, factory);

@@ -12,6 +12,7 @@
 #include "tests/engine/ResourceScript.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
@@ -22,9 +23,14 @@ namespace {
 
 using KW::THolder;
 
+// The repository: named by the environment, else above the tests' working folder (tests/), else here.
+std::string SourceRoot() {
+  if (const char* root = std::getenv("TARNOVIA_SOURCE_DIR")) return root;
+  return std::filesystem::exists("../content/script") ? ".." : ".";
+}
+
 std::string ReadSource(const std::string& name) {
-  const char* root = std::getenv("TARNOVIA_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : "../..") + "/content/script/" + name, std::ios::binary);
+  std::ifstream in(SourceRoot() + "/content/script/" + name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();

@@ -86,7 +86,7 @@ void PageText(CResourceReader@ r, const string &in name, int textInfo, int crawl
   r.AddTextSpriteIDResource(textInfo, PAGE_END);
   r.AddOffset(-56, crawlY, HOLD, 1);
   r.AddOffset(0, pageY, HOLD, PAGE_END - 1);
-  r.AddLayer(3, PAGE_END);
+  r.AddLayer(203, PAGE_END);
   r.AddOpaque(255, HOLD, PAGE_SHOW);
   PageFades(r);
 }
@@ -114,7 +114,7 @@ void Fill_trofy(CResourceReader@ r) {
   const int gateRight = Sprite(r, "trofy_gate_r", TEX_trofy_gates, 400, 0, 400, 440);
   const int bigWheel = Sprite(r, "trofy_big_wheel", TEX_trofy_mechanism, 0, 0, 128, 128);
   const int star = Sprite(r, "trofy_star", TEX_trofy_mechanism, 128, 0, 80, 80);
-  const int littleWheel = Sprite(r, "trofy_little_wheel", TEX_trofy_mechanism, 136, 64, 64, 64);
+  const int littleWheel = Sprite(r, "trofy_little_wheel", TEX_trofy_mechanism, 256, 8, 64, 64);
   const int glow = Sprite(r, "trofy_glow", TEX_trofy_effects, 0, 0, 128, 128);
   const int spark = Sprite(r, "trofy_spark", TEX_trofy_effects, 128, 0, 32, 32);
   const int glareStar = Sprite(r, "trofy_glare", TEX_trofy_effects, 160, 0, 96, 96);
@@ -124,7 +124,7 @@ void Fill_trofy(CResourceReader@ r) {
   const int plaque = Sprite(r, "trofy_plaque", TEX_trofy_plaque, 0, 0, 96, 16);
   const int sun = Sprite(r, "trofy_sun", TEX_trofy_sun, 0, 0, 320, 320);
   const int gold = Sprite(r, "trofy_gold", TEX_trofy_gold, 0, 0, 360, 160);
-  const int hintPanel = Sprite(r, "trofy_hint_panel", TEX_trofy_hint_panel, 0, 0, 440, 72);
+  const int hintPanel = Sprite(r, "trofy_hint_panel", TEX_trofy_hint_panel, 0, 0, 440, 56);
   const int pagePanel = Sprite(r, "trofy_final_panel", TEX_trofy_final_panel, 0, 0, 480, 360);
   const int veil = Sprite(r, "trofy_veil", TEX_menu_shade, 0, 0, 8, 8);
   const int cup1 = Sprite(r, "trofy_cup_1", TEX_trofy_trophies, 0, 0, 80, 64);
@@ -217,10 +217,10 @@ void Fill_trofy(CResourceReader@ r) {
   TrofyElement(r, "_background", "trofy", "background", 0, 0, 0);
   TrofyElement(r, "_show_gates", "trofy", "gates", 0, 0, 10);
   TrofyElement(r, "_litle_wheel", "trofy", "little_wheel", 340, -258, 12);
-  TrofyElement(r, "_big_wheel_l", "trofy", "big_wheel", -295, -92, 20);
-  TrofyElement(r, "_big_wheel_r", "trofy", "big_wheel", 295, -92, 20);
-  TrofyElement(r, "_star_l", "trofy", "star", -296, 72, 20);
-  TrofyElement(r, "_star_r", "trofy", "star", 296, 72, 20);
+  TrofyElement(r, "_big_wheel_l", "trofy", "big_wheel", -295, 0, 20);
+  TrofyElement(r, "_big_wheel_r", "trofy", "big_wheel", 295, 0, 20);
+  TrofyElement(r, "_star_l", "trofy", "star", -296, 164, 20);
+  TrofyElement(r, "_star_r", "trofy", "star", 296, 164, 20);
   // Each trophy slot has a plaque that glows under the mouse and an invisible hint button; so has each artefact.
   TrofyElement(r, "_item1", "trofy", "plaque", -199, 3, 22);
   TrofyElement(r, "_item2", "trofy", "plaque", 180, 3, 22);
@@ -273,12 +273,12 @@ void Fill_trofy(CResourceReader@ r) {
   // The hint of a slot, on the plate at the bottom: "_show" and "_hide" fade it in and out.
   r.CreateAnimationData("hint_trofy");
   r.AddNamedPart("_show", 0, 200, 1);
-  r.AddNamedPart("_hide", 200, 400, 1);
-  TrofyPicture(r, "_panel", hintPanel, -30, 267, 50, 400);
+  r.AddNamedPart("_hide", 200, 450, 1);
+  TrofyPicture(r, "_panel", hintPanel, -30, 267, 50, 450);
   FadeInOut(r);
-  TextAt(r, "_trofy_name", hintName, -30, 254, 51, 400);
+  TextAt(r, "_trofy_name", hintName, -30, 255, 51, 450);
   FadeInOut(r);
-  TextAt(r, "_text", hintText, -30, 281, 51, 400);
+  TextAt(r, "_text", hintText, -30, 279, 51, 450);
   FadeInOut(r);
 
   // A veil over the vault behind the gates, lifted at the finale.
@@ -329,10 +329,10 @@ void Fill_trofy(CResourceReader@ r) {
   r.AddNamedPart("_idle", 1, PAGE_SHOW, 0);
   r.AddNamedPart("_show", PAGE_SHOW, PAGE_SHOW + PAGE_FADE, 1);
   r.AddNamedPart("_hide", PAGE_SHOW + PAGE_FADE, PAGE_END, 1);
-  SpriteAt(r, "_shade", veil, -400, -300, 0, PAGE_END);
+  SpriteAt(r, "_shade", veil, -400, -300, 200, PAGE_END);
   r.AddZoom(10000, 7500, HOLD, PAGE_END);
   PageOnly(r);
-  TrofyPicture(r, "_panel", pagePanel, 0, 0, 1, PAGE_END);
+  TrofyPicture(r, "_panel", pagePanel, 0, 0, 201, PAGE_END);
   PageOnly(r);
   PageText(r, "final_name_1", pageTitle, -210, -140);
   PageText(r, "final_name_2", pageName, -160, -92);
@@ -343,14 +343,14 @@ void Fill_trofy(CResourceReader@ r) {
   r.CreateSpriteObjectData("_item_ok");
   r.AddSpriteIDResource(-1, PAGE_END);
   r.AddOffset(0, 130, HOLD, PAGE_END);
-  r.AddLayer(4, PAGE_END);
+  r.AddLayer(204, PAGE_END);
   PageOnly(r);
   r.AddSubstAnimation("main_menu", "button");
 }
 
-// "_show" fades in over its 200 ms, "_hide" out over its own.
+// "_show" fades in over its 200 ms, "_hide" out over 200 ms and stays out to its end.
 void FadeInOut(CResourceReader@ r) {
   r.AddOpaque(0, LINEAR, 200);
   r.AddOpaque(255, LINEAR, 200);
-  r.AddOpaque(0, HOLD, 1);
+  r.AddOpaque(0, HOLD, 50);
 }

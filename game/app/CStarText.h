@@ -36,6 +36,8 @@ public:
   const hgeDistortionMesh* GetMesh() const { return mesh.get(); }
   HTEXTURE GetTexture() const { return texture; }
   float GetElapsed() const { return elapsed; }
+  // Jumps to a moment of the crawl (seconds into the pass), as if it had run that long.
+  void Seek(float seconds) { elapsed = seconds; }
 
   // One pass of the crawl, in seconds.
   static constexpr float kPassSeconds = 80.f;

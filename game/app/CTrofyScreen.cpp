@@ -78,8 +78,12 @@ KW::IAnimation::ParentHandle GateMount(const CTrofyScreen::AnimationHandle& gate
   return KW::IAnimation::ParentHandle(gate->GetDrawable(0).Get());
 }
 
+// A piece keeps its place on screen as it moves onto a gate: a newest trophy that has not been shown yet is
+// brought to its place first.
 void Attach(const CTrofyScreen::AnimationHandle& animation, const KW::IAnimation::ParentHandle& mount) {
-  if (animation && mount) animation->SetParent(mount, false);
+  if (!animation || !mount) return;
+  animation->Refresh();
+  animation->SetParent(mount, false);
 }
 
 KW::TPoint<float> SlotCentre(const CRect& slot) {
@@ -243,9 +247,17 @@ void CTrofyScreen::AttachToGates() {
     Attach(Element(Numbered("_item_trofy", k)), gate);
     Attach(Element(Numbered("_item", k)), gate);
   }
+  // The crown's halves leave its drawables, which carry its entrance: a crown still to come is set at its
+  // final frame for the move, then hidden again until its turn.
   const AnimationHandle& seventh = trophies[6];
+  if (presentNewestTrophy) PlayToEnd(seventh, "all", 1.f);
+  seventh->Refresh();
   Attach(FirstSubstitution(seventh->FindDrawable("trofy_7_l")), left);
   Attach(FirstSubstitution(seventh->FindDrawable("trofy_7_r")), right);
+  if (presentNewestTrophy) {
+    seventh->SetDrawablesVisible(false);
+    seventh->SetVisible(false);
+  }
   SetControlsEnabled(trophyButtons, false);
   for (std::size_t i = 0; i < mechanism.size(); ++i) Attach(mechanism[i], i % 2 ? right : left);
 }

@@ -6,6 +6,7 @@
 #include "engine/CGameManager.h"
 #include "engine/CListBoxControl.h"
 #include "engine/ShellCallbacks.h"
+#include "tests/integration/ScriptedFrames.h"
 #include "tests/integration/SdlEvents.h"
 #include "tests/integration/SdlTestEngine.h"
 
@@ -21,64 +22,12 @@ namespace {
 using namespace KW::HGENS;
 using KW::THolder;
 
-// The framework's application with a fixed frame of 20 ms, so that every run plays the same.
-class FixedStepApplication : public CApplication {
-public:
-  using CApplication::CApplication;
-  bool Frame(float) override { return CApplication::Frame(20.f); }
-};
-
-// What the next frames do: a step runs once before a frame; the loop ends after the last.
-std::vector<std::function<void()>> steps;
-std::size_t nextStep = 0;
-
-bool ScriptedFrame() {
-  if (nextStep < steps.size()) steps[nextStep++]();
-  const bool noScreenLeft = FrameFunc();
-  return noScreenLeft || nextStep >= steps.size();
-}
-
-void PushMouse(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  if (type == SDL_MOUSEMOTION) {
-    e.motion.x = x;
-    e.motion.y = y;
-  } else {
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-  }
-  SDL_PushEvent(&e);
-}
-
-class StockScreensTest : public SdlTestEngine {
+class StockScreensTest : public ScriptedRunTest {
 protected:
   void SetUp() override {
-    SdlTestEngine::SetUp();
-    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
-    ASSERT_NE(gameDir, nullptr);
-    game = gameDir;
-    shots = game + "/../screenshots";
-    std::filesystem::create_directories(shots);
-    logFile = Path("stock.log");
-    ASSERT_TRUE(StartAsTheShell(logFile, ScriptedFrame));
-    ASSERT_TRUE(engine->Resource_AttachPack((game + "/resource.dat").c_str()));
-    application = new FixedStepApplication(engine.get());
-    SetApplication(application);
-    ASSERT_TRUE(application->Init());
-    manager = CGameManager::GetInstance();
+    StartRun("stock.log");
     manager->RegisterScreen("change_player_screen", &CChangePlayerMenuScreen::Create);
     manager->GetScreenClosedEvent() += KW::CreateDelegate(this, &StockScreensTest::OnScreenClosed);
-    steps.clear();
-    nextStep = 0;
-  }
-  void TearDown() override {
-    if (application) application->Shutdown();
-    SetApplication(nullptr);
-    manager.Reset();
-    SdlTestEngine::TearDown();
   }
 
   // The owner's part: a screen that ended is taken off the stack, unless it opened another one on top.
@@ -91,26 +40,16 @@ protected:
     pendingDestroy.clear();
   }
 
-  void Open(const std::string& type, const std::string& layout, const std::string& argument = "") {
-    manager->CreateScreen(type, layout, THolder<KW::IScene>(), argument);
-    manager->GetTopScreen()->Activate();
-  }
   void Wait(int frames) {
     for (int i = 0; i < frames; ++i) steps.push_back([this] { DestroyEnded(); });
   }
-  void Do(std::function<void()> action) { steps.push_back(std::move(action)); }
   void Click(int x, int y) {
-    Do([=] { PushMouse(SDL_MOUSEMOTION, x, y); });
-    Do([=] { PushMouse(SDL_MOUSEBUTTONDOWN, x, y); });
-    Do([=] { PushMouse(SDL_MOUSEBUTTONUP, x, y); });
+    Press(x, y);
     Do([] { PushMouse(SDL_MOUSEMOTION, 790, 590); });
   }
   void Key(SDL_Keycode sym, SDL_Scancode code) {
     Do([=] { PushKey(SDL_KEYDOWN, sym, code); });
     Do([=] { PushKey(SDL_KEYUP, sym, code); });
-  }
-  void Snapshot(const std::string& name) {
-    Do([this, name] { engine->System_Snapshot((shots + "/" + name).c_str()); });
   }
   // Runs the steps scheduled so far, until they are done or no screen is left.
   void Run() {
@@ -120,22 +59,7 @@ protected:
     nextStep = 0;
     DestroyEnded();
   }
-  std::string Log() const {
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  void ExpectCleanLog() {
-    const std::string log = Log();
-    EXPECT_EQ(log.find("not found"), std::string::npos) << log;
-    EXPECT_EQ(log.find("NOT FOUND"), std::string::npos) << log;
-  }
 
-  std::string game, shots, logFile;
-  CApplication* application = nullptr;
-  THolder<CGameManager> manager;
-  std::vector<std::string> results;
   std::vector<std::string> pendingDestroy;
 };
 

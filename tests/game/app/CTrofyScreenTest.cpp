@@ -11,11 +11,11 @@
 #include "game/app/DoSpiralStrategy.h"
 #include "tests/engine/ResourceScript.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -40,8 +40,14 @@ std::string ReadSource(const std::string& name) {
 std::string CabinetScript() {
   const std::string parts = ReadSource("common.as") + ReadSource("menus.as") + ReadSource("trofy.as");
   std::set<std::string> names;
-  const std::regex constant("\\b(TEX|TEXW|TEXH|FONT|TEXT)_\\w+");
-  for (std::sregex_iterator it(parts.begin(), parts.end(), constant), end; it != end; ++it) names.insert(it->str());
+  const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (const char* prefix : {"TEX_", "TEXW_", "TEXH_", "FONT_", "TEXT_"})
+    for (std::size_t at = parts.find(prefix); at != std::string::npos; at = parts.find(prefix, at + 1)) {
+      if (at > 0 && word(parts[at - 1])) continue;
+      std::size_t end = at;
+      while (end < parts.size() && word(parts[end])) ++end;
+      names.insert(parts.substr(at, end - at));
+    }
   std::string declarations;
   for (const std::string& name : names)
     declarations += (name.rfind("TEXW_", 0) == 0 || name.rfind("TEXH_", 0) == 0 ? "const float " : "const int ") +

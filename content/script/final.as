@@ -18,8 +18,8 @@ void Fill_final(CResourceReader@ r) {
   SpriteAt(r, "_logo", logo, 0, -70, 1, 1800);
   r.AddHotspot(CENTRE, CENTRE, HOLD, 1800);
   FadeIn(r, 600, 1200);
-  TextAt(r, "_title", title, 0, 50, 2, 1800);
+  TextAt(r, "_title", title, 0, 40, 2, 1800);
   FadeIn(r, 800, 1000);
-  TextAt(r, "_text", line, 0, 100, 2, 1800);
+  TextAt(r, "_text", line, 0, 80, 2, 1800);
   FadeIn(r, 1000, 800);
 }

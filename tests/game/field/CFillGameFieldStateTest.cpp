@@ -47,7 +47,8 @@ TEST_F(FillTest, EveryFillAnimationEndsOnABoardWithoutLines) {
     auto* fill = dynamic_cast<CFillGameFieldState*>(field.GetState().Get());
     ASSERT_NE(fill, nullptr);
     ASSERT_TRUE(fill->GetStrategy());
-    fills.insert(typeid(*fill->GetStrategy()).name());
+    const CBaseFillGameFiledStrategy& running = *fill->GetStrategy();
+    fills.insert(typeid(running).name());
     EXPECT_FALSE(field.inputAllowed);
     ASSERT_TRUE(RunWhile(STATE_FILL));
     EXPECT_EQ(StateId(), STATE_IDLE);

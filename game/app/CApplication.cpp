@@ -12,6 +12,7 @@
 #include "engine/Services.h"
 #include "game/app/CFinalScreen.h"
 #include "game/app/CInGameMenu.h"
+#include "game/app/CMainMenuScreen.h"
 #include "game/app/CPlayerManager.h"
 #include "game/app/CTarnoviaOptionsMenuScreen.h"
 #include "game/app/CSplashScreen.h"
@@ -21,6 +22,7 @@
 #include "game/app/GameMusicBag.h"
 #include "game/app/GameProcessSettings.h"
 #include "game/app/ICheatListener.h"
+#include "game/app/ScreenFade.h"
 #include "game/app/ScreenNames.h"
 
 #include <cstdint>
@@ -130,6 +132,7 @@ void CApplication::RegisterManagerDelegates() {
 void CApplication::RegisterScreens() {
   // The game's screens in the order the game has always registered them; the others are still to come.
   const std::pair<const char*, KW::ScreenFactory> screens[] = {
+      {kMainScreen, &CMainMenuScreen::Create},
       {"in_game_menu_screen", &CInGameMenu::Create},
       {kSplashScreen, &MakeScreen<CSplashScreen>},
       {kSplashScreen2, &MakeScreen<CSplashScreen2>},
@@ -173,11 +176,7 @@ void CApplication::OnLoadSettings(THolder<KW::IDataInputStream> stream) {
   }
 }
 
-void CApplication::FadeFrom(IScreen& screen) {
-  THolder<KW::HGENS::CSmoothShow> fade(new KW::HGENS::CSmoothShow);
-  fade->Start(screen.GetScene(), kFadeMs);
-  manager->SetEffect(THolder<KW::HGENS::IGfxEffect>(fade.Get()));
-}
+void CApplication::FadeFrom(IScreen& screen) { StartScreenFade(screen.GetScene(), kFadeMs); }
 
 void CApplication::OpenChild(IScreen& opener, const std::string& type, const std::string& layout) {
   if (IsRegistered(type)) manager->CreateAndActivateScreen(type, layout, opener.GetScene(), "");

@@ -1,5 +1,5 @@
 // The game's own application on the SDL engine with the built pack, frame by frame at a fixed step: the logos of
-// setting.cfg, the loading screen and the end while the game has no main menu; the options and in-game menu
+// setting.cfg, the loading screen, then the main menu asking for the first player's name; the options and in-game menu
 // layouts with every control they need. Nothing the code asks for may be missing from the pack.
 #include "core/CGameProperties.h"
 #include "engine/CGameManager.h"
@@ -71,10 +71,11 @@ protected:
   FixedStepApplication* application = nullptr;
 };
 
-TEST_F(GameFlowTest, TheLogosAndTheLoadingScreenPlayThroughAndTheGameEnds) {
-  Run(2000);
+TEST_F(GameFlowTest, TheLogosAndTheLoadingScreenLeadToTheMainMenuThatAsksForAName) {
+  Run(400);
   ASSERT_FALSE(tops.empty());
-  EXPECT_EQ(tops.back(), "");
+  EXPECT_EQ(tops.back(), "new_player_screen");
+  EXPECT_GE(Frames("main_screen"), 1);
   // Two logos of three seconds each at 20 frames a second, then the loading screen with its bar.
   EXPECT_GE(Frames("splash_screen2"), 110);
   EXPECT_LE(Frames("splash_screen2"), 125);

@@ -1,4 +1,5 @@
-// The built game, started headless as a player would start it: it runs and ends by itself with exit code 0.
+// The built game, started headless as a player would start it: it runs up to its main menu and, asked to end by
+// the system (SIGTERM, as at log-out), closes its screens and ends with exit code 0.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,8 +25,10 @@ GameRun StartGame(const std::string& arguments) {
   char pattern[] = "/tmp/tarnovia-game-XXXXXX";
   if (!mkdtemp(pattern)) return run;
   const std::string folder = pattern;
-  const std::string command = "XDG_DATA_HOME='" + folder + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                              std::string(gameDir) + "/tarnovia' " + arguments + " 2>'" + folder + "/stderr'";
+  // The main menu waits for the player, so the system ends the game after its logos and loading screen.
+  const std::string command = "XDG_DATA_HOME='" + folder + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                              "timeout --preserve-status -s TERM 12 '" + std::string(gameDir) + "/tarnovia' " +
+                              arguments + " 2>'" + folder + "/stderr'";
   const int status = std::system(command.c_str());
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   std::ifstream in(folder + "/stderr");
@@ -38,9 +41,11 @@ GameRun StartGame(const std::string& arguments) {
 
 } // namespace
 
-TEST(GameStart, RunsHeadlessAndEndsWithExitCodeZeroWhenNoScreenIsLeft) {
+TEST(GameStart, RunsHeadlessToTheMainMenuAndEndsWithExitCodeZero) {
   const GameRun run = StartGame("");
   EXPECT_EQ(run.exitCode, 0) << run.log;
+  EXPECT_NE(run.log.find("Create screen \"main_screen\""), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("Destroy screen \"main_screen\""), std::string::npos) << run.log;
   EXPECT_EQ(run.log.find("Can't start the engine"), std::string::npos) << run.log;
 }
 

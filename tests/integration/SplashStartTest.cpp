@@ -46,8 +46,10 @@ TEST_F(SplashStartTest, TheLogosOfSettingCfgLoadFromThePack) {
 }
 
 TEST_F(SplashStartTest, AHeadlessStartPassesBothSplashScreensWithNothingMissing) {
-  const std::string command = "XDG_DATA_HOME='" + folder + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-                              GameDir() + "/tarnovia' 2>'" + folder + "/stderr'";
+  // The main menu waits for the player: the system ends the game once it is there.
+  const std::string command = "XDG_DATA_HOME='" + folder + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                              "timeout --preserve-status -s TERM 12 '" + GameDir() + "/tarnovia' 2>'" + folder +
+                              "/stderr'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -55,10 +57,11 @@ TEST_F(SplashStartTest, AHeadlessStartPassesBothSplashScreensWithNothingMissing)
   std::ostringstream text;
   text << in.rdbuf();
   const std::string log = text.str();
-  // In order: the logos, the loading screen, and (while the game has no main menu) the end.
+  // In order: the logos, the loading screen, and the main menu.
   std::size_t at = 0;
   for (const char* line : {"Create screen \"splash_screen2\"", "Destroy screen \"splash_screen2\"",
-                           "Create screen \"splash_screen\"", "Destroy screen \"splash_screen\""}) {
+                           "Create screen \"splash_screen\"", "Destroy screen \"splash_screen\"",
+                           "Create screen \"main_screen\""}) {
     at = log.find(line, at);
     ASSERT_NE(at, std::string::npos) << line << "\n" << log;
   }

@@ -115,7 +115,7 @@ TEST_F(Splash, TheLogoListSkipsEmptyKeysAndPicturesThatDoNotLoad) {
   EXPECT_EQ(logo->GetLevel(), 0.f);
 }
 
-TEST_F(Splash, LogosThenLoadingOneTextureAFrameThenTheEndWhileThereIsNoMainMenu) {
+TEST_F(Splash, LogosThenLoadingOneTextureAFrameThenTheMainMenu) {
   hge.SetIni("Splash", "File1", "Logo\\a.png");
   hge.AddTexture("Logo\\a.png", 100, 100);
   CApplication app(&hge, nullptr);
@@ -157,8 +157,7 @@ TEST_F(Splash, LogosThenLoadingOneTextureAFrameThenTheEndWhileThereIsNoMainMenu)
   // The textures load in a few frames, yet the screen waits for the bar to reach its end, then hides.
   EXPECT_GT(elapsed, 1000);
   EXPECT_LT(elapsed, 1600);
-  // No main menu yet: the stack is empty and the game ends.
-  EXPECT_EQ(Top(), "");
+  EXPECT_EQ(Top(), "main_screen");
   EXPECT_FALSE(hge.HasLog("Can't find screen"));
   app.Shutdown();
 }

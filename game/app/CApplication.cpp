@@ -11,6 +11,7 @@
 #include "engine/CSmoothShow.h"
 #include "engine/Services.h"
 #include "game/app/CFinalScreen.h"
+#include "game/app/CGameProcessScreen.h"
 #include "game/app/CInGameMenu.h"
 #include "game/app/CMainMenuScreen.h"
 #include "game/app/CPlayerManager.h"
@@ -132,6 +133,7 @@ void CApplication::RegisterManagerDelegates() {
 void CApplication::RegisterScreens() {
   // The game's screens in the order the game has always registered them; the others are still to come.
   const std::pair<const char*, KW::ScreenFactory> screens[] = {
+      {kGameProcessScreen, &CGameProcessScreen::Create},
       {kMainScreen, &CMainMenuScreen::Create},
       {"in_game_menu_screen", &CInGameMenu::Create},
       {kSplashScreen, &MakeScreen<CSplashScreen>},

@@ -1,0 +1,301 @@
+// The in-game screen on the real screen manager and board: a test level played by swaps to its win, the way on
+// after a stage and an artefact, no more moves and the question after it, keys and the music bag.
+#include "game/app/CGameProcessScreen.h"
+
+#include "core/CGameProperties.h"
+#include "core/CKeyset.h"
+#include "engine/CGameManager.h"
+#include "engine/CResource.h"
+#include "engine/SettingsFile.h"
+#include "game/app/CPlayerManager.h"
+#include "game/app/GameMusicBag.h"
+#include "game/app/ScreenNames.h"
+#include "game/field/CBaseGameFieldState.h"
+#include "game/field/CBaseGameStrategy.h"
+#include "game/field/CLevelDescription.h"
+#include "tests/engine/FakeScreen.h"
+#include "tests/engine/ResourceScript.h"
+#include "tests/support/FakeHGE.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <gtest/gtest.h>
+
+using KW::THolder;
+using KW::HGENS::CGameManager;
+
+namespace {
+
+// The in-game layout with the HUD's bars (1000 ms long), a background and the level-win picture.
+const char* kScript =
+    "r.CreateModule(\"screen_game\");"
+    "r.CreateAnimationData(\"bar\"); r.AddNamedPart(\"all\", 0, 1000, 1);"
+    "r.CreateSpriteObjectData(\"_gem\"); r.AddSpriteIDResource(-1, 1000);"
+    "r.CreateAnimationData(\"screen_game_process\"); r.AddNamedPart(\"_show\", 0, 100, 1);"
+    "r.AddNamedPart(\"_idle\", 100, 200, 0); r.AddNamedPart(\"_hide\", 200, 300, 1);"
+    "r.CreateSpriteObjectData(\"_bar\"); r.AddSpriteIDResource(-1, 300); r.AddSubstAnimation(\"screen_game\", \"bar\");"
+    "r.CreateSpriteObjectData(\"_combometr\"); r.AddSpriteIDResource(-1, 300);"
+    "r.AddSubstAnimation(\"screen_game\", \"bar\");"
+    "r.CreateSpriteObjectData(\"_curl\"); r.AddSpriteIDResource(-1, 300); r.AddSubstAnimation(\"screen_game\", \"bar\");"
+    "r.CreateModule(\"back_1\"); r.CreateAnimationData(\"back_1\"); r.AddNamedPart(\"all\", 0, 100, 1);"
+    "r.CreateSpriteObjectData(\"_back\"); r.AddSpriteIDResource(-1, 100);"
+    "r.CreateModule(\"screen_common\"); r.CreateAnimationData(\"dark_50\"); r.AddNamedPart(\"all\", 0, 300, 1);"
+    "r.AddNamedPart(\"_show\", 0, 100, 1); r.AddNamedPart(\"_hide\", 200, 300, 1);"
+    "r.CreateSpriteObjectData(\"_dark\"); r.AddSpriteIDResource(-1, 300);"
+    "r.CreateModule(\"main_menu\"); r.CreateAnimationData(\"level_win\"); r.AddNamedPart(\"all\", 0, 500, 1);"
+    "r.CreateSpriteObjectData(\"_pic\"); r.AddSpriteIDResource(-1, 500);";
+
+// Three rows of fixed chips: swapping (0,1) with (1,1) lines up three of colour 1 in row 0. Refills draw 5 to 8.
+CLevelDescription TestLevel(int goalCount) {
+  const int rows[3][5] = {{1, 2, 1, 3, 4}, {3, 1, 4, 2, 3}, {4, 3, 2, 4, 1}};
+  CLevelDescription level;
+  for (const auto& row : rows) {
+    std::vector<SLevelCell> cells;
+    for (int type : row) cells.push_back(SLevelCell{0, type, 0});
+    level.grid.push_back(cells);
+  }
+  level.weights.assign(18, 0);
+  for (int type = 5; type <= 8; ++type) level.weights[type] = 100;
+  level.goalType = GOAL_EXPLODE_CHIPS;
+  level.goalCount = goalCount;
+  return level;
+}
+
+class GameProcess : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::srand(11);
+    hge.allStreamsExist = true;
+    ResourceScript::ServeSource(hge, kScript);
+    ASSERT_TRUE(store->LoadResources());
+    hge.AddFile("Test\\level.lvl", TestLevel(3).Serialize());
+    KW::CGameProperties& vars = *KW::CGameProperties::GetInstance();
+    vars.width = 800;
+    vars.height = 600;
+    vars["TestLevelFromLevelEditor"] = L"Test\\level.lvl";
+    for (const char* name : {"MoveTime", "FalseMoveTime", "FallTime"}) vars.SetInt(name, 100);
+    for (const char* name : {"ShowLastTrofy", "ShowMapScreen", "GameWinJustNow", "ArtefactCanBeGetted", "LevelNumber"})
+      vars.SetInt(name, 0);
+    CPlayerManager& players = CPlayerManager::Instance();
+    players.players.clear();
+    players.AddPlayer(L"ANN");
+    players.currentPlayer = L"ANN";
+    Player().counters[PROFILE_LEVEL] = 1;
+    CWeightedBag& bag = GameMusicBag();
+    bag.RestoreAll();
+    if (bag.Available().empty()) ResetGameMusicBag();
+    manager = CGameManager::GetInstance();
+    manager->RegisterScreen(kGameProcessScreen, &CGameProcessScreen::Create);
+  }
+  void TearDown() override {
+    manager->DestroyAllScreens();
+    // A fade from a test's last hand-over would outlive this test's engine.
+    manager->ResetEffect();
+    (*KW::CGameProperties::GetInstance())["TestLevelFromLevelEditor"].clear();
+    std::filesystem::remove(KW::HGENS::GetSettingsPath("Setting"));
+  }
+
+  static CPlayerProfile& Player() { return CPlayerManager::Instance().GetCurrentProfile(); }
+
+  CGameProcessScreen* Open() {
+    manager->CreateScreen(kGameProcessScreen, "screen_game.screen_game_process", {}, "");
+    THolder<KW::IScreen> top = manager->GetTopScreen();
+    if (!top) return nullptr;
+    top->Activate(); // as the screen that opens it (a finished screen's successor is activated by the manager)
+    return dynamic_cast<CGameProcessScreen*>(top.Get());
+  }
+  void Frames(int count, float ms = 20.f) {
+    for (int i = 0; i < count; ++i) manager->Update(&ms);
+  }
+  // Frames until the board waits for a move.
+  bool RunUntilIdle(CGameProcessScreen& screen, int maxFrames = 1000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      Frames(1);
+      const THolder<CBaseGameFieldState> state = screen.GetField().GetState();
+      if (state && state->GetId() == STATE_IDLE && screen.GetField().selection.empty() &&
+          screen.GetField().GetAnimatingChips().empty())
+        return true;
+    }
+    return false;
+  }
+  std::string Top() {
+    THolder<KW::IScreen> top = manager->GetTopScreen();
+    return top ? top->GetName() : "";
+  }
+  // Plays the test level: one swap that lines up three chips, then frames until the screen has moved on.
+  void WinByOneSwap(CGameProcessScreen& screen) {
+    ASSERT_TRUE(RunUntilIdle(screen));
+    screen.GetField().SelectCell({0, 1});
+    screen.GetField().SelectCell({1, 1});
+    for (int i = 0; i < 1000 && screen.GetOutcome().empty(); ++i) Frames(1);
+  }
+
+  FakeHGE hge;
+  ResourceScript::Store store;
+  THolder<CGameManager> manager;
+};
+
+} // namespace
+
+TEST_F(GameProcess, ALevelIsWonBySwapsAndTheNextLevelStartsWithTheScoreAdded) {
+  CGameProcessScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(hge.HasLog("Load level Test\\level.lvl"));
+  // Level 1 opens the stage screen first; without one in this build the level starts at once.
+  Frames(10);
+  EXPECT_EQ(screen->GetField().GetChipKindAt(0, 1), 2);
+  EXPECT_TRUE(screen->GetBackground());
+
+  WinByOneSwap(*screen);
+  ASSERT_EQ(screen->GetOutcome(), "win");
+  EXPECT_TRUE(hge.HasLog("Level Win"));
+  const int score = screen->GetField().GetStrategy()->levelScore;
+  EXPECT_GE(score, 30);
+  EXPECT_EQ(Player().counters[PROFILE_TOTAL_SCORE], score);
+  EXPECT_EQ(Player().counters[PROFILE_LEVEL], 2);
+  EXPECT_TRUE(screen->IsOverlayShown());
+  // Level 1 in the middle of stage 1: no trophy, no map, no artefact.
+  KW::CGameProperties& vars = *KW::CGameProperties::GetInstance();
+  for (const char* name : {"ShowLastTrofy", "ShowMapScreen", "GameWinJustNow", "ArtefactCanBeGetted"})
+    EXPECT_EQ(vars.GetInt(name), 0) << name;
+
+  // The picture, the hidden board, the bars back at zero, then the next level on the same background.
+  for (int i = 0; i < 2000 && !screen->IsPlaying(); ++i) Frames(1);
+  ASSERT_TRUE(screen->IsPlaying());
+  EXPECT_EQ(screen->GetHud().Progress().GetShown(), 0.f);
+  ASSERT_TRUE(RunUntilIdle(*screen));
+  EXPECT_EQ(screen->GetField().GetChipKindAt(0, 1), 2);
+  EXPECT_EQ(Top(), kGameProcessScreen);
+}
+
+TEST_F(GameProcess, TheLastLevelOfAStageLeadsToTheTrophyOnceAndToTheMapAfterThat) {
+  struct Case {
+    int stagesBefore;
+    const char* outcome;
+    int showLastTrofy;
+    int stagesAfter;
+  };
+  const Case cases[] = {{0, "stage_complete", 1, 1}, {1, "stage_complete_show_map", 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    KW::CGameProperties::GetInstance()->SetInt("ShowLastTrofy", 0);
+    Player().counters[PROFILE_LEVEL] = 6;
+    Player().counters[PROFILE_STAGES] = c.stagesBefore;
+    CGameProcessScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    WinByOneSwap(*screen);
+    EXPECT_EQ(screen->GetOutcome(), c.outcome);
+    EXPECT_EQ(KW::CGameProperties::GetInstance()->GetInt("ShowLastTrofy"), c.showLastTrofy);
+    EXPECT_EQ(KW::CGameProperties::GetInstance()->GetInt("ShowMapScreen"), 1);
+    EXPECT_EQ(Player().counters[PROFILE_STAGES], c.stagesAfter);
+    // After the board has hidden, the screen ends with the outcome and hands over (to screens this build lacks).
+    for (int i = 0; i < 2000 && Top() == kGameProcessScreen; ++i) Frames(1);
+    EXPECT_EQ(Top(), "");
+    EXPECT_TRUE(hge.HasLog(c.stagesAfter > c.stagesBefore ? "trofy_screen" : "main_screen"));
+    hge.logLines.clear();
+  }
+}
+
+TEST_F(GameProcess, AnArtefactNewlyEarnedLeadsToTheTrophyScreen) {
+  Player().counters[PROFILE_GOLD_CELLS] = 200;
+  CGameProcessScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  WinByOneSwap(*screen);
+  EXPECT_EQ(screen->GetOutcome(), "stage_complete");
+  EXPECT_EQ(KW::CGameProperties::GetInstance()->GetInt("ArtefactCanBeGetted"), 1);
+  EXPECT_TRUE(Player().artefacts[0]);
+}
+
+TEST_F(GameProcess, NoMoreMovesAsksAndNoGivesTheLevelScoreToThePlayerOnce) {
+  static std::string answer;
+  manager->RegisterScreen("no_more_moves", [] {
+    THolder<FakeScreen> q(new FakeScreen);
+    q->result = answer;
+    q->updates = {true, false};
+    return THolder<KW::IScreen>(q.Get());
+  });
+  for (const char* given : {"yes", "no"}) {
+    SCOPED_TRACE(given);
+    answer = given;
+    Player().counters[PROFILE_TOTAL_SCORE] = 100;
+    CGameProcessScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(RunUntilIdle(*screen));
+    const THolder<CBaseGameStrategy> goal = screen->GetField().GetStrategy();
+    goal->levelScore = 40;
+    goal->noMoveLeft = true;
+    Frames(1);
+    EXPECT_EQ(screen->GetOutcome(), "no_more_moves");
+    EXPECT_TRUE(hge.HasLog("No More Moves"));
+    for (int i = 0; i < 500 && manager->FindScreen("no_more_moves") == nullptr; ++i) Frames(1);
+    ASSERT_TRUE(manager->FindScreen("no_more_moves"));
+    Frames(3);
+    EXPECT_FALSE(manager->FindScreen("no_more_moves"));
+    if (answer == "yes") {
+      // The same level again, once the bars have gone back to zero.
+      for (int i = 0; i < 1000 && !screen->IsPlaying(); ++i) Frames(1);
+      EXPECT_TRUE(screen->IsPlaying());
+      EXPECT_EQ(Player().counters[PROFILE_TOTAL_SCORE], 100);
+      manager->DestroyAllScreens();
+    } else {
+      for (int i = 0; i < 100 && Top() == kGameProcessScreen; ++i) Frames(1);
+      EXPECT_EQ(Player().counters[PROFILE_TOTAL_SCORE], 140);
+      EXPECT_EQ(Top(), "");
+    }
+  }
+}
+
+TEST_F(GameProcess, ClosingWhilePlayingATestLevelLeavesNoLevelInProgress) {
+  Player().savedLevel = "old";
+  CGameProcessScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  const std::string music = screen->GetMusicName();
+  EXPECT_EQ(music.rfind("game_process", 0), 0u);
+  Frames(10);
+  EXPECT_FALSE(Player().noLevelInProgress);
+  manager->DestroyScreen(kGameProcessScreen);
+  EXPECT_TRUE(Player().noLevelInProgress);
+  EXPECT_EQ(Player().savedLevel, "");
+  EXPECT_EQ(CGameField::GetCurrent(), nullptr);
+}
+
+TEST_F(GameProcess, TheMusicBagPlaysEachTrackOnceBeforeItRefills) {
+  std::set<std::string> heard;
+  for (int i = 0; i < 3; ++i) {
+    CGameProcessScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    heard.insert(screen->GetMusicName());
+    manager->DestroyAllScreens();
+  }
+  EXPECT_EQ(heard, (std::set<std::string>{"game_process1", "game_process2", "game_process3"}));
+  CGameProcessScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(GameMusicBag().Available().size(), 3u); // the fourth track is drawn from the refilled bag and stays
+}
+
+TEST_F(GameProcess, EscapeOpensTheInGameMenuOnlyWhileTheGameIsOnTop) {
+  int menus = 0;
+  static int* counter = nullptr;
+  counter = &menus;
+  manager->RegisterScreen("in_game_menu_screen", [] {
+    ++*counter;
+    return THolder<KW::IScreen>(new FakeScreen);
+  });
+  CGameProcessScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  Frames(3);
+  KW::CKeyset::KeyEvent& keys = KW::GetKeyset()->GetKeyDownEvent();
+  KW::CallDelegates(keys, 17);
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(Top(), "in_game_menu_screen");
+  // The menu's creation took the key away; a second Escape under the menu opens nothing.
+  KW::CallDelegates(keys, 17);
+  EXPECT_EQ(menus, 1);
+  manager->DestroyScreen("in_game_menu_screen");
+  Frames(1);
+  screen->OnActivate();
+  screen->OnActivate(); // activations without a screen between them keep one key handler
+  KW::CallDelegates(keys, 17);
+  EXPECT_EQ(menus, 2);
+}

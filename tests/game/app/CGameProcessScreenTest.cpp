@@ -47,7 +47,7 @@ const char* kScript =
     "r.CreateSpriteObjectData(\"_pic\"); r.AddSpriteIDResource(-1, 500);";
 
 // Three rows of fixed chips: swapping (0,1) with (1,1) lines up three of colour 1 in row 0. Refills draw 5 to 8.
-CLevelDescription TestLevel(int goalCount) {
+CLevelDescription TestLevel(int goalCount, const std::wstring& word = L"") {
   const int rows[3][5] = {{1, 2, 1, 3, 4}, {3, 1, 4, 2, 3}, {4, 3, 2, 4, 1}};
   CLevelDescription level;
   for (const auto& row : rows) {
@@ -59,6 +59,7 @@ CLevelDescription TestLevel(int goalCount) {
   for (int type = 5; type <= 8; ++type) level.weights[type] = 100;
   level.goalType = GOAL_EXPLODE_CHIPS;
   level.goalCount = goalCount;
+  level.word = word;
   return level;
 }
 
@@ -298,4 +299,17 @@ TEST_F(GameProcess, EscapeOpensTheInGameMenuOnlyWhileTheGameIsOnTop) {
   screen->OnActivate(); // activations without a screen between them keep one key handler
   KW::CallDelegates(keys, 17);
   EXPECT_EQ(menus, 2);
+}
+
+TEST_F(GameProcess, AWordLevelShowsItsScrollOnceTheLevelStarts) {
+  hge.AddFile("Test\\word.lvl", TestLevel(3, L"AB").Serialize());
+  (*KW::CGameProperties::GetInstance())["TestLevelFromLevelEditor"] = L"Test\\word.lvl";
+  CGameProcessScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  CSvitok* scroll = screen->GetHud().GetWordScroll();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->GetWord(), L"AB");
+  EXPECT_FALSE(scroll->IsVisible());
+  Frames(10);
+  EXPECT_TRUE(scroll->IsVisible());
 }

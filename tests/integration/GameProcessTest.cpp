@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -66,6 +67,7 @@ protected:
     players.AddPlayer(L"TESTER");
     players.currentPlayer = L"TESTER";
     players.GetCurrentProfile().counters[PROFILE_LEVEL] = 1;
+    std::srand(3); // the same board every run
     steps.clear();
     nextStep = 0;
   }
@@ -139,7 +141,13 @@ TEST_F(GameProcessTest, LevelOneStartsAndASwapByMouseMakesALine) {
   Click(g.CellToPoint(a));
   Click(g.CellToPoint(b));
   Do([this] { engine->System_Snapshot((shots + "/game_process_swap.png").c_str()); });
-  Wait(120);
+  Wait(30);
+  Run();
+  // The cascade runs its course, however long it is.
+  for (int i = 0; i < 50 && field.GetState()->GetId() != STATE_IDLE; ++i) {
+    Wait(10);
+    Run();
+  }
   Do([this] { engine->System_Snapshot((shots + "/game_process.png").c_str()); });
   Wait(2);
   Run();

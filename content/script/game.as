@@ -104,7 +104,7 @@ void Fill_game(CResourceReader@ r) {
   r.AddNamedPart("all", 0, BAR_LENGTH, 1);
   GameFill(r, "_fill", levelFill, -112, 1, BAR_LENGTH);
   GameElement(r, "_light_bar", "level_light", 0, 0, 2, BAR_LENGTH);
-  GameElement(r, "_gem", "gem_place", -128, 0, 3, BAR_LENGTH);
+  GameElement(r, "_gem", "gem_place", -98, 0, 3, BAR_LENGTH);
 
   // The combo meter: blue from the start, silver from 3 points, gold from 8, a light over each.
   r.CreateAnimationData("combo_light");

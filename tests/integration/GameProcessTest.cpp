@@ -129,9 +129,12 @@ TEST_F(GameProcessTest, LevelOneStartsAndASwapByMouseMakesALine) {
   top->Activate();
   auto* screen = dynamic_cast<CGameProcessScreen*>(top.Get());
   ASSERT_NE(screen, nullptr);
-  Wait(60);
-  Run();
   CGameField& field = screen->GetField();
+  // The board flies in and waits for a move.
+  for (int i = 0; i < 50 && !(field.GetState() && field.GetState()->GetId() == STATE_IDLE); ++i) {
+    Wait(10);
+    Run();
+  }
   ASSERT_TRUE(field.GetState());
   ASSERT_EQ(field.GetState()->GetId(), STATE_IDLE);
   ASSERT_GT(field.GetRowCount(), 0);

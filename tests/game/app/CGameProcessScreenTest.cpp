@@ -225,8 +225,8 @@ TEST_F(GameProcess, NoMoreMovesAsksAndNoGivesTheLevelScoreToThePlayerOnce) {
     ASSERT_TRUE(RunUntilIdle(*screen));
     const THolder<CBaseGameStrategy> goal = screen->GetField().GetStrategy();
     goal->levelScore = 40;
-    goal->noMoveLeft = true;
-    Frames(1);
+    goal->noMoveLeft = true; // as the waiting board finds it
+    for (int i = 0; i < 500 && screen->GetOutcome().empty(); ++i) Frames(1);
     EXPECT_EQ(screen->GetOutcome(), "no_more_moves");
     EXPECT_TRUE(hge.HasLog("No More Moves"));
     for (int i = 0; i < 500 && manager->FindScreen("no_more_moves") == nullptr; ++i) Frames(1);

@@ -30,6 +30,8 @@ namespace {
 enum : int { KEY_ESCAPE = 17 };
 constexpr float kFadeMs = 1000.f;
 constexpr float kBackgroundFadeMs = 200.f;
+// The game's own pictures stay below this layer: the board, the HUD, the curtain and the won level's banner.
+constexpr int kChildLayer = 1000;
 const char* const kMusicTracks[] = {"game_process1", "game_process2", "game_process3"};
 
 void Log(const char* line) {
@@ -296,7 +298,17 @@ void CGameProcessScreen::OnDarkOverlayFinished(KW::CAnimationHandle animation) {
   animation->SetDrawablesVisible(true);
 }
 
-void CGameProcessScreen::OnScreenCreated(THolder<IScreen>) { SetKeysEnabled(false); }
+void CGameProcessScreen::OnScreenCreated(THolder<IScreen> screen) {
+  SetKeysEnabled(false);
+  if (screen && screen.Get() != this)
+    screen->GetInitEvent() += KW::CreateDelegate(this, &CGameProcessScreen::OnChildInit);
+}
+
+void CGameProcessScreen::OnChildInit(THolder<IScreen> screen) {
+  // A screen opened over the game in its scene lies above the board, the HUD and the curtain.
+  const KW::CAnimationHandle root = screen ? screen->GetRoot() : KW::CAnimationHandle();
+  if (root && screen->GetScene() == GetScene()) root->SetLayer(kChildLayer);
+}
 
 void CGameProcessScreen::OpenInGameMenu() {
   THolder<CGameManager> manager = Manager();

@@ -34,6 +34,7 @@ public:
   void ShowComboMeter(bool visible);
   void ShowDarkOverlay(bool shown);
   void OnScreenCreated(KW::THolder<KW::IScreen> screen);
+  void OnChildInit(KW::THolder<KW::IScreen> screen);
   void OnDarkOverlayFinished(KW::CAnimationHandle animation);
   void OnStageScreenFinished(KW::THolder<KW::IScreen> screen);
   void OnNoMoreMovesFinished(KW::THolder<KW::IScreen> screen);

@@ -154,6 +154,17 @@ TEST_F(GameProcessTest, LevelOneStartsAndASwapByMouseMakesALine) {
   Do([this] { engine->System_Snapshot((shots + "/game_process.png").c_str()); });
   Wait(2);
   Run();
+  // Escape opens the in-game menu over the game.
+  Do([] { PushKey(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); });
+  Do([] { PushKey(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); });
+  Wait(30);
+  Do([this] { engine->System_Snapshot((shots + "/game_process_menu.png").c_str()); });
+  Wait(2);
+  Run();
+  THolder<KW::IScreen> menu = manager->GetTopScreen();
+  ASSERT_EQ(menu->GetName(), "in_game_menu_screen");
+  // It lies above the board and the HUD.
+  EXPECT_EQ(menu->GetRoot()->GetLayer(), 1000);
   EXPECT_EQ(field.movesMade, 1);
   EXPECT_GT(field.GetStrategy()->levelScore, 0);
   EXPECT_EQ(field.GetState()->GetId(), STATE_IDLE);

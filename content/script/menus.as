@@ -38,12 +38,18 @@ void MenuText(CResourceReader@ r, const string &in name, int textInfo, int x, in
 
 // An element that carries a control's animation ("_item_<name>"), fading with the layout.
 void MenuElement(CResourceReader@ r, const string &in name, const string &in animation, int x, int y, int layer) {
+  ModuleElement(r, name, "main_menu", animation, x, y, layer);
+}
+
+// The same with an animation of another module.
+void ModuleElement(CResourceReader@ r, const string &in name, const string &in module, const string &in animation,
+                   int x, int y, int layer) {
   r.CreateSpriteObjectData(name);
   r.AddSpriteIDResource(-1, MENU_LENGTH);
   r.AddOffset(x, y, HOLD, MENU_LENGTH);
   r.AddLayer(layer, MENU_LENGTH);
   MenuFade(r);
-  r.AddSubstAnimation("main_menu", animation);
+  r.AddSubstAnimation(module, animation);
 }
 
 // Button looks, 100 ms each: "_up", "_over", "_leave" (back to up), "_down", "_disabled".

@@ -12,6 +12,8 @@
 #include "engine/Services.h"
 #include "game/app/CFinalScreen.h"
 #include "game/app/CGameProcessScreen.h"
+#include "game/app/CHelpScreen.h"
+#include "game/app/CHighScoreScreen.h"
 #include "game/app/CInGameMenu.h"
 #include "game/app/CMainMenuScreen.h"
 #include "game/app/CPlayerManager.h"
@@ -139,6 +141,8 @@ void CApplication::RegisterScreens() {
       {kSplashScreen, &MakeScreen<CSplashScreen>},
       {kSplashScreen2, &MakeScreen<CSplashScreen2>},
       {"trofy_screen", &MakeScreen<CTrofyScreen>},
+      {"help_screen", &CHelpScreen::Create},
+      {"high_score_screen", &CHighScoreScreen::Create},
       {"final_screen", &MakeScreen<CFinalScreen>},
       {"trophy_final_screen", &MakeScreen<CTrophyFinalScreen>},
       {"options_screen", &CTarnoviaOptionsMenuScreen::Create},

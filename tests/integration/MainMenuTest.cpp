@@ -1,5 +1,9 @@
 // The main menu on the SDL engine with the built pack: the menu of a returning player, then the stage map with
-// the opened stages bright and a stage pointed at, each in a screenshot.
+// the opened stages bright and a stage pointed at; the high scores with a new entry and the help over the menu.
+// Each in a screenshot, with nothing missing from the pack.
+#include "core/CGameProperties.h"
+#include "game/app/CHelpScreen.h"
+#include "game/app/CHighScoreScreen.h"
 #include "game/app/CMainMenuScreen.h"
 #include "game/app/CPlayerManager.h"
 #include "tests/integration/ScriptedFrames.h"
@@ -13,6 +17,8 @@ protected:
   void SetUp() override {
     StartRun("mainmenu.log");
     manager->RegisterScreen("main_screen", &CMainMenuScreen::Create);
+    manager->RegisterScreen("high_score_screen", &CHighScoreScreen::Create);
+    manager->RegisterScreen("help_screen", &CHelpScreen::Create);
     // The game reads the stage map beside its executable; here that is the test program's folder.
     mapCopy = engine->Resource_MakePath("TarnoviaMap.dat");
     std::filesystem::copy_file(game + "/TarnoviaMap.dat", mapCopy, std::filesystem::copy_options::overwrite_existing);
@@ -23,6 +29,12 @@ protected:
     if (!mapCopy.empty()) std::filesystem::remove(mapCopy);
   }
 
+  // Opens a child over the main menu, as the game does for its commands.
+  void OpenOverMenu(const std::string& type, const std::string& layout) {
+    Do([this, type, layout] {
+      manager->CreateAndActivateScreen(type, layout, manager->FindScreen("main_screen")->GetScene(), "");
+    });
+  }
   void Wait(int frames) {
     for (int i = 0; i < frames; ++i) Do([] {});
   }
@@ -76,6 +88,38 @@ TEST_F(MainMenuTest, TheMenuAndTheStageMapOfAPlayerWithTwoTrophies) {
   EXPECT_GT((open >> 8) & 0xFF, 0xA0u) << std::hex << open;
   EXPECT_LT(closed >> 16, 0x90u) << std::hex << closed;
   SDL_FreeSurface(map);
+}
+
+TEST_F(MainMenuTest, TheHighScoresWithANewEntryAndTheHelpOverTheMenu) {
+  CPlayerManager& store = CPlayerManager::Instance();
+  store.AddPlayer(L"Ann");
+  store.currentPlayer = L"Ann";
+  store.GetProfile(L"Ann").mainMenuHintPending = false;
+  *std::next(store.highScores.begin(), 2) = {850, L"Ann"};
+  Open("main_screen", "main_menu.main_menu");
+  Wait(20);
+  Do([] {
+    KW::GetGameProperties()->SetInt("NewHighScore", 850);
+    (*KW::GetGameProperties())["NewHighScoreName"] = L"Ann";
+  });
+  OpenOverMenu("high_score_screen", "screen_high.show_screen_high");
+  Wait(30);
+  Snapshot("high_score_screen.png");
+  Do([this] { manager->DestroyScreen("high_score_screen"); });
+  OpenOverMenu("help_screen", "screen_help");
+  Wait(30);
+  Press(600, 496); // "next"
+  Wait(30);
+  Snapshot("help_screen.png");
+  Run();
+  ExpectCleanLog();
+
+  SDL_Surface* high = Shot("high_score_screen.png");
+  ASSERT_NE(high, nullptr);
+  // The bar glows gold on the third row and not on the second.
+  const Uint32 marked = Pixel(high, 400, 237), plain = Pixel(high, 400, 199);
+  EXPECT_GT(marked >> 16, (plain >> 16) + 0x20) << std::hex << marked << " " << plain;
+  SDL_FreeSurface(high);
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "game/app/CTarnoviaOptionsMenuScreen.h"
 #include "game/app/CSplashScreen.h"
 #include "game/app/CSplashScreen2.h"
+#include "game/app/CStageScreen.h"
+#include "game/app/CStatisticScreen.h"
 #include "game/app/CTrofyScreen.h"
 #include "game/app/CTrophyFinalScreen.h"
 #include "game/app/GameMusicBag.h"
@@ -146,6 +148,8 @@ void CApplication::RegisterScreens() {
       {"final_screen", &MakeScreen<CFinalScreen>},
       {"trophy_final_screen", &MakeScreen<CTrophyFinalScreen>},
       {"options_screen", &CTarnoviaOptionsMenuScreen::Create},
+      {"statistic_screen", &CStatisticScreen::Create},
+      {"stage_screen", &CStageScreen::Create},
   };
   for (const auto& [type, factory] : screens) RegisterScreen(type, factory);
 }

@@ -1,0 +1,178 @@
+// The stage and statistic screens over a board: the stage's title and its "ok", the statistic screen's items,
+// gems of the stage, the score counting up item by item, and "ok" that first skips and then leaves.
+#include "game/app/CStageScreen.h"
+#include "game/app/CStatisticScreen.h"
+
+#include "engine/LayoutElements.h"
+#include "game/app/CPlayerManager.h"
+#include "game/field/CBaseGameStrategy.h"
+#include "game/field/CGameField.h"
+#include "tests/engine/support/TestTexts.h"
+#include "tests/game/app/ScreenStage.h"
+
+#include <gtest/gtest.h>
+
+using KW::THolder;
+
+namespace {
+
+// The stage card "stage.show_stage_1" and the statistic screen "statistic.screen_statistic_1" with a strip of
+// three gem places, item panels for up to two items, and the two score panels.
+const char* kLayouts =
+    "r.CreateModule(\"stage\"); Layout(r, \"show_stage_1\"); Text(r, \"_title\"); Button(r, \"_item_ok\", 0, 100);"
+    "r.CreateModule(\"gems\"); Still(r, \"gem_1\"); Still(r, \"gem_2\");"
+    "r.CreateModule(\"statistic\");"
+    "Still(r, \"panel\"); Text(r, \"_title\"); Text(r, \"_level_num\"); Text(r, \"_stage_name\");"
+    "Place(r, \"_svitok\", \"\", \"\", 0, 0); Place(r, \"_sc_p\", \"\", \"\", 0, 0);"
+    "Still(r, \"strip\"); Place(r, \"_l_1\", \"\", \"\", 0, 0); Place(r, \"_l_2\", \"\", \"\", 0, 0);"
+    "Place(r, \"_l_3\", \"\", \"\", 0, 0);"
+    "Layout(r, \"screen_statistic_1\"); Place(r, \"_frame\", \"statistic\", \"panel\", 0, 0);"
+    "Place(r, \"_svitok\", \"statistic\", \"strip\", 0, 0); Button(r, \"_item_ok\", 0, 100);"
+    "Still(r, \"sub_statistic_0\");"
+    "Still(r, \"sub_statistic_1\"); Place(r, \"_p_1\", \"\", \"\", 0, 0);"
+    "Still(r, \"sub_statistic_2\"); Place(r, \"_p_1\", \"\", \"\", 0, 0); Place(r, \"_p_2\", \"\", \"\", 0, 0);"
+    "Still(r, \"_item_gold\"); Text(r, \"_item_num\"); Still(r, \"_item_word\"); Text(r, \"_item_num\");"
+    "Still(r, \"s_c_statistic_1\"); Text(r, \"_combo_num\"); Text(r, \"_combo_text\"); Text(r, \"_score_num\");"
+    "Still(r, \"s_c_statistic_2\"); Text(r, \"_score_num\");"
+    "Still(r, \"show_item\");";
+
+class TestGoal : public CBaseGameStrategy {
+public:
+  using CBaseGameStrategy::CBaseGameStrategy;
+  float GetProgress() override { return 1.f; }
+  bool IsGoalReached() override { return true; }
+};
+
+class StatisticScreens : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(stage.loaded);
+    stage.manager->RegisterScreen("stage_screen", &CStageScreen::Create);
+    stage.manager->RegisterScreen("statistic_screen", &CStatisticScreen::Create);
+    goal = THolder<TestGoal>(new TestGoal(&board, &level));
+    goal->levelScore = 1000;
+    board.SetStrategy(goal);
+    // Level 3 of stage 1 was just won.
+    CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 4;
+  }
+  void TearDown() override { CPlayerManager::Instance().GetCurrentProfile().Reset(); }
+
+  CStatisticScreen* OpenStatistic() {
+    screen = stage.Open("statistic_screen", "statistic.screen_statistic_1");
+    return static_cast<CStatisticScreen*>(screen.Get());
+  }
+  KW::CAnimationHandle Panel() { return KW::HGENS::FirstChildElement(screen->GetRoot()); }
+  KW::CAnimationHandle ScorePanel() { return KW::HGENS::FindElement(Panel(), "_sc_p"); }
+  std::wstring Score() { return ScorePanel()->GetChildText("_score_num"); }
+
+  FakeHGE hge;
+  stage::Stage stage{hge, kLayouts};
+  fake::TestTexts texts{{{"stage_name_1", L"The Amber Shore"}}};
+  CLevelDescription level;
+  CGameField board;
+  THolder<TestGoal> goal;
+  THolder<KW::IScreen> screen;
+};
+
+TEST_F(StatisticScreens, TheStageCardShowsTheStageNameAndLeavesWithOkOrEnter) {
+  for (bool byKey : {false, true}) {
+    stage.ended.clear();
+    THolder<KW::IScreen> card = stage.Open("stage_screen", "stage.show_stage_1");
+    EXPECT_STREQ(card->GetRoot()->GetChildText("_title"), L"The Amber Shore");
+    stage.Frames(4); // "_show"
+    if (byKey)
+      stage.Press(KW::GAMEKEY_ENTER);
+    else
+      stage.Click(450, 420);
+    stage.Frames(4); // "_hide"
+    EXPECT_EQ(stage.ended, std::vector<std::string>{"stage_screen:back"});
+  }
+}
+
+TEST_F(StatisticScreens, ALevelWithoutBonusesShowsTheScoreAtOnceAndTheFirstOkLeaves) {
+  CStatisticScreen* statistic = OpenStatistic();
+  EXPECT_TRUE(statistic->GetItems().empty());
+  EXPECT_TRUE(KW::HGENS::FindElement(Panel(), "_svitok")); // "sub_statistic_0"
+  ASSERT_TRUE(ScorePanel());
+  EXPECT_STREQ(ScorePanel()->GetName(), "s_c_statistic_2");
+  EXPECT_EQ(Score(), L"1000");
+  EXPECT_STREQ(Panel()->GetChildText("_level_num"), L"3");
+  EXPECT_STREQ(Panel()->GetChildText("_stage_name"), L"The Amber Shore");
+  // Until the gem has arrived the button is off; the gem arrives once the screen is up.
+  ASSERT_TRUE(statistic->GetOkButton());
+  EXPECT_FALSE(statistic->GetOkButton()->IsEnabled());
+  stage.Frames(4);
+  EXPECT_TRUE(statistic->GetOkButton()->IsEnabled());
+  stage.Press(KW::GAMEKEY_ENTER);
+  stage.Frames(4);
+  EXPECT_EQ(stage.ended, std::vector<std::string>{"statistic_screen:ok"});
+}
+
+TEST_F(StatisticScreens, ItemsShowEvery800MsAndTheScoreCountsUpToTheLevelScore) {
+  goal->chipsFromGold = 12;
+  goal->combosMade = 3;
+  CStatisticScreen* statistic = OpenStatistic();
+  ASSERT_EQ(statistic->GetItems().size(), 2u);
+  EXPECT_EQ(statistic->GetItems().at(2).count, 12);
+  EXPECT_EQ(statistic->GetItems().at(0).count, 3);
+  EXPECT_STREQ(ScorePanel()->GetName(), "s_c_statistic_1");
+  EXPECT_STREQ(ScorePanel()->GetChildText("_combo_num"), L"3");
+  EXPECT_EQ(Score(), L"700"); // 1000 less 240 for the gold and 60 for the combos
+  const KW::CAnimationHandle gold = statistic->GetItems().at(2).animation;
+  ASSERT_TRUE(gold);
+  EXPECT_STREQ(gold->GetChildText("_item_num"), L"12");
+  EXPECT_FLOAT_EQ(gold->GetOpacity(), 0.f);
+
+  stage.Frames(4); // "_show" over, the items start
+  stage.Frames(14);
+  EXPECT_EQ(Score(), L"700");
+  stage.Frames(2); // 800 ms: the combos (kind 0) come first
+  EXPECT_EQ(Score(), L"760");
+  stage.Frames(16);
+  EXPECT_EQ(Score(), L"1000");
+  stage.Frames(5);
+  EXPECT_FLOAT_EQ(gold->GetOpacity(), 1.f); // faded in over 200 ms
+  EXPECT_TRUE(statistic->AllItemsShown());
+  EXPECT_TRUE(stage.ended.empty());
+  stage.Press(KW::GAMEKEY_ENTER);
+  stage.Frames(4);
+  EXPECT_EQ(stage.ended, std::vector<std::string>{"statistic_screen:ok"});
+}
+
+TEST_F(StatisticScreens, TheFirstOkShowsEveryItemAtOnceAndTheSecondLeaves) {
+  goal->chipsFromGold = 12;
+  goal->word = L"ab";
+  goal->lettersTaken = {true, true};
+  CStatisticScreen* statistic = OpenStatistic();
+  ASSERT_EQ(statistic->GetItems().size(), 2u);
+  EXPECT_EQ(Score(), L"660"); // 240 for the gold, 100 for the two letters of the word
+  stage.Frames(4);
+  stage.Click(450, 420);
+  EXPECT_TRUE(statistic->AllItemsShown());
+  EXPECT_EQ(Score(), L"1000");
+  EXPECT_FLOAT_EQ(statistic->GetItems().at(6).animation->GetOpacity(), 1.f);
+  stage.Frames(4);
+  EXPECT_TRUE(stage.ended.empty());
+  stage.Click(450, 420);
+  stage.Frames(4);
+  EXPECT_EQ(stage.ended, std::vector<std::string>{"statistic_screen:ok"});
+}
+
+TEST_F(StatisticScreens, AWordWithALetterMissingEarnsNoItem) {
+  goal->word = L"ab";
+  goal->lettersTaken = {true, false};
+  CStatisticScreen* statistic = OpenStatistic();
+  EXPECT_TRUE(statistic->GetItems().empty());
+  EXPECT_EQ(Score(), L"1000");
+}
+
+TEST_F(StatisticScreens, TheThirdLevelOfAStageShowsTheTwoGemsWonBefore) {
+  CStatisticScreen* statistic = OpenStatistic();
+  ASSERT_TRUE(statistic->GetGemPlace(1));
+  EXPECT_TRUE(statistic->GetGemPlace(1)->FindSubstitution("gem_1"));
+  EXPECT_TRUE(statistic->GetGemPlace(2)->FindSubstitution("gem_2"));
+  EXPECT_FALSE(statistic->GetGemPlace(3)->GetSubstitution(0));
+  EXPECT_FALSE(statistic->GetGemPlace(4));
+}
+
+} // namespace

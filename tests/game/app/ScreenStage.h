@@ -1,0 +1,100 @@
+// Test stage for the game's screens: a description script with an empty font and a 100x40 picture, the screen
+// manager with the game's screens, and frames, keys and clicks; the store, texts and screens go with it.
+#pragma once
+
+#include "core/CGameProperties.h"
+#include "core/CKeyset.h"
+#include "engine/CGameManager.h"
+#include "engine/CScene.h"
+#include "tests/engine/ResourceScript.h"
+#include "tests/engine/support/ControlRecorder.h"
+#include "tests/support/FakeHGE.h"
+
+#include <string>
+#include <vector>
+
+namespace stage {
+
+// Script helpers every layout of the tests uses: texts, places holding an animation, and menu phases of 100 ms.
+inline const char* kHelpers =
+    "void Text(CResourceReader@ r, const string &in n) {"
+    "  r.CreateTextSpriteObjectData(n); r.AddTextSpriteIDResource(0, 300); }"
+    "void Place(CResourceReader@ r, const string &in n, const string &in m, const string &in a, int x, int y) {"
+    "  r.CreateSpriteObjectData(n); r.AddSpriteIDResource(-1, 300); r.AddOffset(x, y, 0, 300);"
+    "  if (m != \"\") r.AddSubstAnimation(m, a); }"
+    "void Still(CResourceReader@ r, const string &in n) {"
+    "  r.CreateAnimationData(n); r.AddNamedPart(\"all\", 0, 100, 1); }"
+    "void Layout(CResourceReader@ r, const string &in n) {"
+    "  r.CreateAnimationData(n); r.AddNamedPart(\"all\", 0, 300, 1); r.AddNamedPart(\"_show\", 0, 100, 1);"
+    "  r.AddNamedPart(\"_idle\", 100, 200, 0); r.AddNamedPart(\"_hide\", 200, 300, 1); }"
+    // A button at (x, y) from the layout's centre: a 100x40 picture from its top left corner, and a caption.
+    "void Button(CResourceReader@ r, const string &in n, int x, int y) { Place(r, n, \"main_menu\", \"button\", x, y); }"
+    "void Buttons(CResourceReader@ r) {"
+    "  r.CreateModule(\"main_menu\"); r.CreateAnimationData(\"button\");"
+    "  r.AddNamedPart(\"all\", 0, 100, 1); r.AddNamedPart(\"_up\", 0, 100, 1); r.AddNamedPart(\"_over\", 0, 100, 1);"
+    "  r.AddNamedPart(\"_leave\", 0, 100, 1); r.AddNamedPart(\"_down\", 0, 100, 1);"
+    "  r.AddNamedPart(\"_disabled\", 0, 100, 1);"
+    "  r.CreateSpriteObjectData(\"_bg\"); r.AddSpriteIDResource(0, 100); Text(r, \"_text\"); }";
+
+class Stage {
+public:
+  // `body` runs after the font, the text description 0, the picture 0 and the button look are declared.
+  Stage(FakeHGE& engine, const std::string& body) : hge(engine) {
+    std::string font("\x07HGEFN10", 8);
+    font += std::string(12, '\0'); // metrics, no pages, no glyphs
+    hge.AddFile("Font\\0.fnt", font);
+    hge.AddTexture("Texture\\0.png", 100, 40);
+    hge.allStreamsExist = true;
+    ResourceScript::ServeSource(hge,
+                                "r.AddFont(\"f\"); r.AddTextInfo(\"t\", 0, 0, 0, 17, 0); r.AddTexture(\"p\");"
+                                "r.AddHGESpriteInfo(\"s\", 0, 0, 0, 100, 40); Buttons(r);" +
+                                    body,
+                                kHelpers);
+    loaded = store->LoadResources();
+    fake::SetMouse(hge, 0, 0);
+    KW::GetGameProperties()->width = 800;
+    KW::GetGameProperties()->height = 600;
+    manager = KW::HGENS::CGameManager::GetInstance();
+    manager->GetScreenClosedEvent() += KW::CreateDelegate(this, &Stage::OnScreenClosed);
+  }
+  ~Stage() {
+    manager->DestroyAllScreens();
+    scene->Clear();
+    manager->Shutdown();
+  }
+
+  // Opens a screen in the stage's scene, as a child of a running screen would be.
+  KW::THolder<KW::IScreen> Open(const std::string& type, const std::string& layout) {
+    manager->CreateAndActivateScreen(type, layout, scene, "");
+    return manager->GetTopScreen();
+  }
+  void Frames(int n, float dt = 50.f) {
+    for (int i = 0; i < n; ++i) manager->Update(&dt);
+  }
+  void Press(int gameKey) {
+    KW::GetKeyset()->flags[gameKey] = 1;
+    Frames(1);
+  }
+  // A click with the left button at (x, y): over, down, up.
+  void Click(int x, int y) {
+    for (bool left : {false, true, false}) {
+      fake::SetMouse(hge, x, y, left);
+      Frames(1);
+    }
+    fake::SetMouse(hge, 0, 0);
+  }
+  // Screens that ended, as "name:result", in order; each is taken off the stack as its owner would.
+  void OnScreenClosed(KW::THolder<KW::IScreen> screen) {
+    ended.push_back(screen->GetName() + ":" + screen->GetResult());
+    manager->DestroyScreen(screen->GetName());
+  }
+
+  FakeHGE& hge;
+  ResourceScript::Store store;
+  bool loaded = false;
+  KW::THolder<KW::HGENS::CGameManager> manager;
+  KW::THolder<KW::IScene> scene{KW::HGENS::CreateScene()};
+  std::vector<std::string> ended;
+};
+
+} // namespace stage

@@ -1,0 +1,66 @@
+// The stage card and the statistic screen on the SDL engine with the built pack: the card before a stage, and
+// a won level's statistic with the stage's gems, its items and the score, with nothing missing from the pack.
+#include "game/app/CPlayerManager.h"
+#include "game/app/CStageScreen.h"
+#include "game/app/CStatisticScreen.h"
+#include "game/field/CBaseGameStrategy.h"
+#include "game/field/CGameField.h"
+#include "tests/integration/ScriptedScreens.h"
+
+namespace {
+
+class WonGoal : public CBaseGameStrategy {
+public:
+  using CBaseGameStrategy::CBaseGameStrategy;
+  float GetProgress() override { return 1.f; }
+  bool IsGoalReached() override { return true; }
+};
+
+class StatisticScreensTest : public scripted::ScriptedScreens {
+protected:
+  void SetUp() override {
+    ScriptedScreens::SetUp();
+    manager->RegisterScreen("stage_screen", &CStageScreen::Create);
+    manager->RegisterScreen("statistic_screen", &CStatisticScreen::Create);
+  }
+  void TearDown() override {
+    CPlayerManager::Instance().GetCurrentProfile().Reset();
+    ScriptedScreens::TearDown();
+  }
+};
+
+TEST_F(StatisticScreensTest, TheStageCardThenAWonLevelsItemsCountUpToItsScore) {
+  CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 8; // level 7 begins stage 2
+  Open("stage_screen", "stage.show_stage_2");
+  Wait(20);
+  Snapshot("stage_screen.png");
+  Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  Wait(20);
+  Run();
+  EXPECT_EQ(results, std::vector<std::string>{"stage_screen:back"});
+
+  // Level 3 of stage 1 won with gold, silver, a word and combos.
+  CLevelDescription level;
+  CGameField board;
+  KW::THolder<WonGoal> goal(new WonGoal(&board, &level));
+  goal->chipsFromGold = 12;
+  goal->chipsFromSilver = 7;
+  goal->combosMade = 3;
+  goal->word = L"gem";
+  goal->lettersTaken = {true, true, true};
+  goal->levelScore = 1450;
+  board.SetStrategy(goal);
+  CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 4;
+  Open("statistic_screen", "statistic.screen_statistic_1");
+  Wait(70); // shown, then the first two of four items
+  Snapshot("statistic_screen_counting.png");
+  Wait(120);
+  Snapshot("statistic_screen.png");
+  Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  Wait(20);
+  Run();
+  EXPECT_EQ(results, (std::vector<std::string>{"stage_screen:back", "statistic_screen:ok"}));
+  ExpectCleanLog();
+}
+
+} // namespace

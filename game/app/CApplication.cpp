@@ -11,6 +11,9 @@
 #include "engine/CSmoothShow.h"
 #include "engine/Services.h"
 #include "game/app/CFinalScreen.h"
+#include "game/app/CCheatScreen.h"
+#include "game/app/CContinueRestartCancelMenuScreen.h"
+#include "game/app/CNoMoreMoves.h"
 #include "game/app/CGameProcessScreen.h"
 #include "game/app/CHelpScreen.h"
 #include "game/app/CHighScoreScreen.h"
@@ -24,6 +27,7 @@
 #include "game/app/CStatisticScreen.h"
 #include "game/app/CTrofyScreen.h"
 #include "game/app/CTrophyFinalScreen.h"
+#include "game/app/CTarnoviaChangePlayerMenuScreen.h"
 #include "game/app/GameMusicBag.h"
 #include "game/app/GameProcessSettings.h"
 #include "game/app/ICheatListener.h"
@@ -139,7 +143,9 @@ void CApplication::RegisterScreens() {
   const std::pair<const char*, KW::ScreenFactory> screens[] = {
       {kGameProcessScreen, &CGameProcessScreen::Create},
       {kMainScreen, &CMainMenuScreen::Create},
+      {"change_player_screen", &CTarnoviaChangePlayerMenuScreen::Create},
       {"in_game_menu_screen", &CInGameMenu::Create},
+      {"continue_restart_cancel_menu_screen", &CContinueRestartCancelMenuScreen::Create},
       {kSplashScreen, &MakeScreen<CSplashScreen>},
       {kSplashScreen2, &MakeScreen<CSplashScreen2>},
       {"trofy_screen", &MakeScreen<CTrofyScreen>},
@@ -147,8 +153,10 @@ void CApplication::RegisterScreens() {
       {"high_score_screen", &CHighScoreScreen::Create},
       {"final_screen", &MakeScreen<CFinalScreen>},
       {"trophy_final_screen", &MakeScreen<CTrophyFinalScreen>},
+      {"cheat_screen", &CCheatScreen::Create},
       {"options_screen", &CTarnoviaOptionsMenuScreen::Create},
       {"statistic_screen", &CStatisticScreen::Create},
+      {"no_more_moves", &CNoMoreMoves::Create},
       {"stage_screen", &CStageScreen::Create},
   };
   for (const auto& [type, factory] : screens) RegisterScreen(type, factory);

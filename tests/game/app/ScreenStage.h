@@ -36,13 +36,25 @@ inline const char* kHelpers =
     "  r.AddNamedPart(\"_disabled\", 0, 100, 1);"
     "  r.CreateSpriteObjectData(\"_bg\"); r.AddSpriteIDResource(0, 100); Text(r, \"_text\"); }";
 
+// A font of one page with the ten digits, each 10 pixels wide, in lines 20 high.
+inline std::string DigitFont() {
+  std::string out("\x07HGEFN10");
+  auto put = [&](int v) {
+    out.push_back(static_cast<char>((v >> 8) & 0xFF));
+    out.push_back(static_cast<char>(v & 0xFF));
+  };
+  for (int v : {0, 16, 20, 0, 1, 10}) put(v); // metrics, one page, ten glyphs
+  for (int d = 0; d < 10; ++d)
+    for (int v : {'0' + d, 0, 0, 10, 12, 10 * d, 0, 10, 12}) put(v); // unit, page, advance, place on the page
+  return out;
+}
+
 class Stage {
 public:
   // `body` runs after the font, the text description 0, the picture 0 and the button look are declared.
   Stage(FakeHGE& engine, const std::string& body) : hge(engine) {
-    std::string font("\x07HGEFN10", 8);
-    font += std::string(12, '\0'); // metrics, no pages, no glyphs
-    hge.AddFile("Font\\0.fnt", font);
+    hge.AddFile("Font\\0.fnt", DigitFont());
+    hge.AddTexture("Font\\0\\0_000.png", 128, 16);
     hge.AddTexture("Texture\\0.png", 100, 40);
     hge.allStreamsExist = true;
     ResourceScript::ServeSource(hge,
@@ -54,6 +66,7 @@ public:
     fake::SetMouse(hge, 0, 0);
     KW::GetGameProperties()->width = 800;
     KW::GetGameProperties()->height = 600;
+    KW::GetKeyset()->flags.fill(0);
     manager = KW::HGENS::CGameManager::GetInstance();
     manager->GetScreenClosedEvent() += KW::CreateDelegate(this, &Stage::OnScreenClosed);
   }
@@ -71,9 +84,11 @@ public:
   void Frames(int n, float dt = 50.f) {
     for (int i = 0; i < n; ++i) manager->Update(&dt);
   }
+  // A key pressed for one frame and released.
   void Press(int gameKey) {
     KW::GetKeyset()->flags[gameKey] = 1;
     Frames(1);
+    KW::GetKeyset()->flags[gameKey] = 0;
   }
   // A click with the left button at (x, y): over, down, up.
   void Click(int x, int y) {
@@ -83,10 +98,11 @@ public:
     }
     fake::SetMouse(hge, 0, 0);
   }
-  // Screens that ended, as "name:result", in order; each is taken off the stack as its owner would.
+  // Screens that ended, as "name:result", in order; each is taken off the stack as its owner would, unless it
+  // opened a child on top with that result.
   void OnScreenClosed(KW::THolder<KW::IScreen> screen) {
     ended.push_back(screen->GetName() + ":" + screen->GetResult());
-    manager->DestroyScreen(screen->GetName());
+    if (screen->GetResult() != "new" && screen->GetResult() != "remove") manager->DestroyScreen(screen->GetName());
   }
 
   FakeHGE& hge;

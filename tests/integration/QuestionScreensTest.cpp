@@ -1,0 +1,56 @@
+// The game's questions on the SDL engine with the built pack: the level-in-progress question answered by a
+// click, the no-more-moves question, and a level number typed into the cheat screen; nothing missing.
+#include "core/CGameProperties.h"
+#include "game/app/CCheatScreen.h"
+#include "game/app/CContinueRestartCancelMenuScreen.h"
+#include "game/app/CNoMoreMoves.h"
+#include "game/app/CPlayerManager.h"
+#include "tests/integration/ScriptedScreens.h"
+
+namespace {
+
+class QuestionScreensTest : public scripted::ScriptedScreens {
+protected:
+  void SetUp() override {
+    ScriptedScreens::SetUp();
+    manager->RegisterScreen("continue_restart_cancel_menu_screen", &CContinueRestartCancelMenuScreen::Create);
+    manager->RegisterScreen("cheat_screen", &CCheatScreen::Create);
+    manager->RegisterScreen("no_more_moves", &CNoMoreMoves::Create);
+  }
+  void TearDown() override {
+    CPlayerManager::Instance().GetCurrentProfile().Reset();
+    ScriptedScreens::TearDown();
+  }
+};
+
+TEST_F(QuestionScreensTest, EachQuestionShowsAndAnswers) {
+  CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 14;
+  CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_TOTAL_SCORE] = 930;
+  Open("continue_restart_cancel_menu_screen", "main_menu.continue_restart_cancel_menu");
+  Wait(20);
+  Snapshot("continue_restart_cancel_screen.png");
+  Click(400, 364); // "restart"
+  Wait(20);
+  Run();
+  Open("no_more_moves", "main_menu.hint_nomoves");
+  Wait(20);
+  Snapshot("no_more_moves_screen.png");
+  Click(500, 360); // "no"
+  Wait(5);
+  Run();
+  Open("cheat_screen", "screen_game.cheat_screen");
+  Wait(20);
+  Do([] { PushText("1"); });
+  Do([] { PushText("2"); });
+  Wait(2);
+  Snapshot("cheat_screen.png");
+  Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  Wait(20);
+  Run();
+  EXPECT_EQ(results, (std::vector<std::string>{"continue_restart_cancel_menu_screen:restart", "no_more_moves:no",
+                                               "cheat_screen:ok"}));
+  EXPECT_EQ(KW::GetGameProperties()->GetInt("LevelNumber"), 12);
+  ExpectCleanLog();
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "engine/CResourceCache.h"
 #include "engine/CSmoothShow.h"
 #include "engine/Services.h"
+#include "game/app/CCheatClass.h"
 #include "game/app/CFinalScreen.h"
 #include "game/app/CCheatScreen.h"
 #include "game/app/CContinueRestartCancelMenuScreen.h"
@@ -54,7 +55,9 @@ CApplication::CApplication(HGE* engine, ICheatListener* cheatListener)
 
 CApplication::~CApplication() = default;
 
-KW::HGENS::CApplication* CApplication::Create(HGE* engine) { return new CApplication(engine, nullptr); }
+KW::HGENS::CApplication* CApplication::Create(HGE* engine) {
+  return new CApplication(engine, &CCheatClass::Instance());
+}
 
 bool CApplication::Init() {
   if (!KW::HGENS::CApplication::Init()) return false;

@@ -18,6 +18,8 @@
 #include "game/app/CGameProcessScreen.h"
 #include "game/app/CHelpScreen.h"
 #include "game/app/CHighScoreScreen.h"
+#include "game/app/CHintScreen.h"
+#include "game/app/CHintScreen2.h"
 #include "game/app/CInGameMenu.h"
 #include "game/app/CMainMenuScreen.h"
 #include "game/app/CPlayerManager.h"
@@ -160,6 +162,8 @@ void CApplication::RegisterScreens() {
       {"options_screen", &CTarnoviaOptionsMenuScreen::Create},
       {"statistic_screen", &CStatisticScreen::Create},
       {"no_more_moves", &CNoMoreMoves::Create},
+      {"hint_screen", &CHintScreen::Create},
+      {"hint_screen_2", &CHintScreen2::Create},
       {"stage_screen", &CStageScreen::Create},
   };
   for (const auto& [type, factory] : screens) RegisterScreen(type, factory);

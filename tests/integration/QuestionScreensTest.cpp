@@ -1,7 +1,10 @@
-// The game's questions on the SDL engine with the built pack: the level-in-progress question answered by a
-// click, the no-more-moves question, and a level number typed into the cheat screen; nothing missing.
+// The game's questions and hint windows on the SDL engine with the built pack: the level-in-progress question
+// answered by a click, the no-more-moves question, a level number typed into the cheat screen, a tutorial
+// explanation and a new bonus's picture with its pointer; nothing missing from the pack.
 #include "core/CGameProperties.h"
 #include "game/app/CCheatScreen.h"
+#include "game/app/CHintScreen.h"
+#include "game/app/CHintScreen2.h"
 #include "game/app/CContinueRestartCancelMenuScreen.h"
 #include "game/app/CNoMoreMoves.h"
 #include "game/app/CPlayerManager.h"
@@ -16,6 +19,8 @@ protected:
     manager->RegisterScreen("continue_restart_cancel_menu_screen", &CContinueRestartCancelMenuScreen::Create);
     manager->RegisterScreen("cheat_screen", &CCheatScreen::Create);
     manager->RegisterScreen("no_more_moves", &CNoMoreMoves::Create);
+    manager->RegisterScreen("hint_screen", &CHintScreen::Create);
+    manager->RegisterScreen("hint_screen_2", &CHintScreen2::Create);
   }
   void TearDown() override {
     CPlayerManager::Instance().GetCurrentProfile().Reset();
@@ -50,6 +55,25 @@ TEST_F(QuestionScreensTest, EachQuestionShowsAndAnswers) {
   EXPECT_EQ(results, (std::vector<std::string>{"continue_restart_cancel_menu_screen:restart", "no_more_moves:no",
                                                "cheat_screen:ok"}));
   EXPECT_EQ(KW::GetGameProperties()->GetInt("LevelNumber"), 12);
+  ExpectCleanLog();
+}
+
+TEST_F(QuestionScreensTest, ATutorialExplanationAndANewBonusPictureWithItsPointer) {
+  Open("hint_screen", "hint_ingame_1.hint_1");
+  Wait(20);
+  Snapshot("hint_screen.png");
+  Click(400, 364); // "ok"
+  Wait(20);
+  Run();
+  KW::GetGameProperties()->SetInt("NewBonusX", 300);
+  KW::GetGameProperties()->SetInt("NewBonusY", 460);
+  Open("hint_screen_2", "bonus_hint.bonus_2");
+  Wait(20);
+  Snapshot("hint_screen_2.png");
+  Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  Wait(20);
+  Run();
+  EXPECT_EQ(results, (std::vector<std::string>{"hint_screen:ok", "hint_screen_2:ok"}));
   ExpectCleanLog();
 }
 

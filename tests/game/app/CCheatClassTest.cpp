@@ -31,6 +31,10 @@ protected:
     cheat.SetIndicator(data->CreateAnimation());
   }
   void TearDown() override {
+    // The manager outlives the listener: screens and subscriptions go first.
+    stage.manager->DestroyAllScreens();
+    KW::RemoveDelegate(stage.manager->GetCharEvent(), KW::CreateDelegate(&cheat, &CCheatClass::OnChar));
+    KW::RemoveDelegate(stage.manager->GetScreenCreatedEvent(), KW::CreateDelegate(&cheat, &CCheatClass::OnScreenCreated));
     CFieldContext::Instance().cheatMode = false;
     cheat.SetIndicator({});
   }

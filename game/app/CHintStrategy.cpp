@@ -73,7 +73,7 @@ void CHintStrategy::Reset() {
   currentHint = kNoTutorialHint;
 }
 
-void CHintStrategy::RestoreHint(int index) {
+void CHintStrategy::SetTutorialHintIndex(int index) {
   if (index < 0 || index >= kTutorialHintCount) return;
   TutorialHintTable()[index].enabled = 1;
   Player().tutorialHints[index] = true;

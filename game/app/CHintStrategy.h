@@ -28,12 +28,12 @@ public:
   // True when the whirlwind's picture opened now; otherwise the board offers the whirlwind button.
   bool ShowWhirlwindHint() override;
   std::vector<KW::TPoint<int>> GetForcedCells() override { return forcedCells; }
+  int GetTutorialHintIndex() override { return currentHint; }
   // A level in progress restored with that step's arrows showing: the step shows once more.
-  void RestoreHint(int index);
+  void SetTutorialHintIndex(int index) override;
 
   void OnHintScreenClosed(KW::THolder<KW::IScreen> screen);
 
-  int GetCurrentHint() const { return currentHint; }
   const KW::CAnimationHandle& GetPicture(int which) const { return which == 0 ? picture1 : picture2; }
 
 private:

@@ -148,8 +148,12 @@ void CStatisticScreen::Hide() { MenuHideWithSound(*this); }
 
 void CStatisticScreen::Idle() {
   CMenuScreenAbstract::Idle();
-  // The board does not fly its gem over yet: the gem counts as arrived once the screen is up.
-  OnGemArrived(CFlyObjectHolder());
+  CGameField* board = CGameField::GetCurrent();
+  const ContainerHandle place = GetGemPlace(CPlayerManager::Instance().GetLevelInStage(-1));
+  if (board && place)
+    board->FlyGemToStatistic(place, KW::CreateDelegate(this, &CStatisticScreen::OnGemArrived));
+  else
+    OnGemArrived(CFlyObjectHolder()); // no flight would ever arrive, and "ok" must not stay off
 }
 
 void CStatisticScreen::OnGemArrived(CFlyObjectHolder) {

@@ -52,7 +52,7 @@ TEST_F(StatisticScreensTest, TheStageCardThenAWonLevelsItemsCountUpToItsScore) {
   board.SetStrategy(goal);
   CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 4;
   Open("statistic_screen", "statistic.screen_statistic_1");
-  Wait(70); // shown, then the first two of four items
+  Wait(170); // shown, the gem's flight, then the first two of four items
   Snapshot("statistic_screen_counting.png");
   Wait(120);
   Snapshot("statistic_screen.png");

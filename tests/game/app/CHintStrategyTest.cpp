@@ -77,7 +77,7 @@ TEST_F(Hints, ANewPlayersFirstLevelExplainsThenForcesTheMoveThenExplainsAgain) {
   Answer(); // the explanation closes: step 1 draws its arrows and opens the board for its move only
   EXPECT_EQ(Top(), kGameProcessScreen);
   EXPECT_TRUE(board.inputAllowed);
-  EXPECT_EQ(walker->GetCurrentHint(), 1);
+  EXPECT_EQ(walker->GetTutorialHintIndex(), 1);
   ASSERT_TRUE(walker->GetPicture(0));
   ASSERT_TRUE(walker->GetPicture(1));
   const KW::TPoint<float> a = CFieldGeometry::Instance().CellToPoint(5, 3), b = CFieldGeometry::Instance().CellToPoint(6, 3);
@@ -92,7 +92,7 @@ TEST_F(Hints, ANewPlayersFirstLevelExplainsThenForcesTheMoveThenExplainsAgain) {
   walker->Reset();
   EXPECT_FALSE(walker->GetPicture(0));
   EXPECT_TRUE(walker->IsCellAllowed({4, 3}));
-  EXPECT_EQ(walker->GetCurrentHint(), kNoTutorialHint);
+  EXPECT_EQ(walker->GetTutorialHintIndex(), kNoTutorialHint);
   board.movesMade = 1;
   walker->ShowTutorialHint();
   EXPECT_EQ(Top(), "hint_screen");
@@ -109,9 +109,9 @@ TEST_F(Hints, EachStepShowsOncePerPlayer) {
   EXPECT_TRUE(board.inputAllowed);
   EXPECT_TRUE(walker->GetForcedCells().empty());
   // A level saved while the arrows of step 1 showed: that step shows again after the restore.
-  walker->RestoreHint(1);
+  walker->SetTutorialHintIndex(1);
   walker->ShowTutorialHint();
-  EXPECT_EQ(walker->GetCurrentHint(), 1);
+  EXPECT_EQ(walker->GetTutorialHintIndex(), 1);
   EXPECT_EQ(walker->GetForcedCells().size(), 2u);
 }
 

@@ -64,6 +64,11 @@ protected:
   KW::CAnimationHandle Panel() { return KW::HGENS::FirstChildElement(screen->GetRoot()); }
   KW::CAnimationHandle ScorePanel() { return KW::HGENS::FindElement(Panel(), "_sc_p"); }
   std::wstring Score() { return ScorePanel()->GetChildText("_score_num"); }
+  // Plays "_show" and the level gem's flight to its place, which takes 2000 ms; true when it arrived.
+  bool WaitForGem(CStatisticScreen& statistic) {
+    for (int i = 0; i < 60 && !statistic.GetOkButton()->IsEnabled(); ++i) stage.Frames(1);
+    return statistic.GetOkButton()->IsEnabled();
+  }
 
   FakeHGE hge;
   stage::Stage stage{hge, kLayouts};
@@ -98,11 +103,14 @@ TEST_F(StatisticScreens, ALevelWithoutBonusesShowsTheScoreAtOnceAndTheFirstOkLea
   EXPECT_EQ(Score(), L"1000");
   EXPECT_STREQ(Panel()->GetChildText("_level_num"), L"3");
   EXPECT_STREQ(Panel()->GetChildText("_stage_name"), L"The Amber Shore");
-  // Until the gem has arrived the button is off; the gem arrives once the screen is up.
+  // Until the gem has arrived the button is off and Enter does nothing.
   ASSERT_TRUE(statistic->GetOkButton());
-  EXPECT_FALSE(statistic->GetOkButton()->IsEnabled());
   stage.Frames(4);
-  EXPECT_TRUE(statistic->GetOkButton()->IsEnabled());
+  stage.Press(KW::GAMEKEY_ENTER);
+  stage.Frames(20);
+  EXPECT_FALSE(statistic->GetOkButton()->IsEnabled());
+  ASSERT_TRUE(WaitForGem(*statistic));
+  EXPECT_TRUE(stage.ended.empty());
   stage.Press(KW::GAMEKEY_ENTER);
   stage.Frames(4);
   EXPECT_EQ(stage.ended, std::vector<std::string>{"statistic_screen:ok"});
@@ -123,10 +131,10 @@ TEST_F(StatisticScreens, ItemsShowEvery800MsAndTheScoreCountsUpToTheLevelScore) 
   EXPECT_STREQ(gold->GetChildText("_item_num"), L"12");
   EXPECT_FLOAT_EQ(gold->GetOpacity(), 0.f);
 
-  stage.Frames(4); // "_show" over, the items start
+  ASSERT_TRUE(WaitForGem(*statistic)); // the items start
   stage.Frames(14);
   EXPECT_EQ(Score(), L"700");
-  stage.Frames(2); // 800 ms: the combos (kind 0) come first
+  stage.Frames(1); // 800 ms: the combos (kind 0) come first
   EXPECT_EQ(Score(), L"760");
   stage.Frames(16);
   EXPECT_EQ(Score(), L"1000");
@@ -146,7 +154,7 @@ TEST_F(StatisticScreens, TheFirstOkShowsEveryItemAtOnceAndTheSecondLeaves) {
   CStatisticScreen* statistic = OpenStatistic();
   ASSERT_EQ(statistic->GetItems().size(), 2u);
   EXPECT_EQ(Score(), L"660"); // 240 for the gold, 100 for the two letters of the word
-  stage.Frames(4);
+  ASSERT_TRUE(WaitForGem(*statistic));
   stage.Click(450, 420);
   EXPECT_TRUE(statistic->AllItemsShown());
   EXPECT_EQ(Score(), L"1000");

@@ -130,6 +130,17 @@ TEST_F(GameProcessTest, LevelOneStartsAndASwapByMouseMakesALine) {
   auto* screen = dynamic_cast<CGameProcessScreen*>(top.Get());
   ASSERT_NE(screen, nullptr);
   CGameField& field = screen->GetField();
+  // The first stage's card comes once the screen is up: Enter sends it away.
+  for (int i = 0; i < 50 && manager->GetTopScreen()->GetName() != "stage_screen"; ++i) {
+    Wait(10);
+    Run();
+  }
+  ASSERT_EQ(manager->GetTopScreen()->GetName(), "stage_screen");
+  Wait(20);
+  Do([] { PushKey(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN); });
+  Do([] { PushKey(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN); });
+  Wait(20);
+  Run();
   // The board flies in and waits for a move.
   for (int i = 0; i < 50 && !(field.GetState() && field.GetState()->GetId() == STATE_IDLE); ++i) {
     Wait(10);

@@ -202,7 +202,8 @@ void CGameField::Reset(bool playSound) {
 }
 
 void CGameField::ReleaseScreen() {
-  for (KW::CAnimationHandle* picture : {&comboEye, &whirlwindButton, &gemLighting, &levelGem, &gemTrail}) {
+  for (KW::CAnimationHandle* picture : {&comboEye, &whirlwindButton, &gemLighting, &levelGem, &gemTrail,
+                                       &whirlwindCursor}) {
     if (*picture) (*picture)->Clear();
     picture->Reset();
   }

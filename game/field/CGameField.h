@@ -184,6 +184,7 @@ public:
   int whirlwindCharge = 0;
   int levelNumber = -1;
   KW::CAnimationHandle comboEye;
+  KW::CAnimationHandle whirlwindCursor; // the aiming cursor, kept until the turn's fade ends
 
 private:
   void ReturnToIdle(const CellPoint& cell);

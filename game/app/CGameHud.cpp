@@ -2,6 +2,7 @@
 #include "game/app/CGameHud.h"
 
 #include "engine/LayoutElements.h"
+#include "game/app/CHintStrategy.h"
 #include "game/field/CGameField.h"
 
 namespace {
@@ -18,6 +19,8 @@ KW::CAnimationHandle CreateAtRoot(const KW::CAnimationHandle& root, const char* 
 void CGameHud::Attach(const KW::CAnimationHandle& layoutRoot, CGameField& field) {
   root = layoutRoot;
   field.AttachHud(root);
+  // The tutorial walker of this board, with the current player's hints still to show.
+  field.SetHints(CHintStrategy::Create(field));
   progress.Load(root, "_bar");
   combo.Load(root, "_combometr");
   // The combo meter fills faster than it drains.

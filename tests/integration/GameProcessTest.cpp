@@ -7,6 +7,7 @@
 #include "game/app/CApplication.h"
 #include "game/app/CGameProcessScreen.h"
 #include "game/app/CPlayerManager.h"
+#include "game/app/CPlayerProfile.h"
 #include "game/app/ScreenNames.h"
 #include "game/field/CBaseGameFieldState.h"
 #include "game/field/CBaseGameStrategy.h"
@@ -16,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -67,6 +69,11 @@ protected:
     players.AddPlayer(L"TESTER");
     players.currentPlayer = L"TESTER";
     players.GetCurrentProfile().counters[PROFILE_LEVEL] = 1;
+    // A player who has seen every hint: no tutorial window or bonus picture stands between the test and the board.
+    CPlayerProfile& profile = players.GetCurrentProfile();
+    profile.tutorialHints.assign(CPlayerProfile::kTutorialHintCount, false);
+    std::fill(std::begin(profile.bonusHints), std::end(profile.bonusHints), false);
+    profile.comboHint = profile.whirlwindHint = false;
     std::srand(3); // the same board every run
     steps.clear();
     nextStep = 0;

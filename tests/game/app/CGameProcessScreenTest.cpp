@@ -17,6 +17,7 @@
 #include "tests/engine/ResourceScript.h"
 #include "tests/support/FakeHGE.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -83,6 +84,10 @@ protected:
     players.AddPlayer(L"ANN");
     players.currentPlayer = L"ANN";
     Player().counters[PROFILE_LEVEL] = 1;
+    // Seen every hint: no tutorial window or bonus picture waits over these boards.
+    Player().tutorialHints.assign(CPlayerProfile::kTutorialHintCount, false);
+    std::fill(std::begin(Player().bonusHints), std::end(Player().bonusHints), false);
+    Player().comboHint = Player().whirlwindHint = false;
     CWeightedBag& bag = GameMusicBag();
     bag.RestoreAll();
     if (bag.Available().empty()) ResetGameMusicBag();

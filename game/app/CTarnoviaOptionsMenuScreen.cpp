@@ -39,8 +39,7 @@ void CTarnoviaOptionsMenuScreen::OnInit() {
 }
 
 void CTarnoviaOptionsMenuScreen::AddSoundingCommand(const std::string& control, const std::string& command) {
-  AddCommand(control, command, false, kLeave);
-  if (THolder<CButtonControl> button = ItemButton(control)) AddMenuSounds(*button, true, true);
+  KW::HGENS::AddSoundingCommand(*this, control, command, kLeave);
 }
 
 void CTarnoviaOptionsMenuScreen::CreateSettingControls() {

@@ -188,6 +188,7 @@ void CGameProcessScreen::Show() {
   Log("The level in progress does not restore; it starts again");
   player.noLevelInProgress = true;
   player.savedLevel.clear();
+  ReloadLevel(false);
   BeginLevel();
 }
 
@@ -488,11 +489,15 @@ void CGameProcessScreen::UpdateLevelChange(float dt) {
 }
 
 void CGameProcessScreen::RestartLevel() {
-  field.Reset(true);
+  ReloadLevel(true);
   step = &CGameProcessScreen::UpdateRestart;
+  ShowDarkOverlay(false);
+}
+
+void CGameProcessScreen::ReloadLevel(bool playSound) {
+  field.Reset(playSound);
   // The level keeps its background.
   if (KW::CAnimationHandle other = LoadLevelAndBackground()) other->Clear();
-  ShowDarkOverlay(false);
 }
 
 void CGameProcessScreen::UpdateRestart(float dt) {

@@ -56,6 +56,8 @@ private:
   void BeginLevel();
   void NextLevel();
   void RestartLevel();
+  // A fresh board of the same level on the same background.
+  void ReloadLevel(bool playSound);
   // The player gives up: the level score goes to the total and the high-score table.
   void GiveUp();
   void SaveLevelInProgress();

@@ -1,10 +1,19 @@
-// The saved level's bytes. The board does not write or read its whole state yet, so a level left half-played
-// starts afresh next time rather than resuming from bytes that would not restore it.
+// The saved level's bytes: the board written into memory and read back from the player's record.
 #include "game/app/LevelInProgress.h"
 
-bool WriteLevelInProgress(CGameField&, std::string& bytes) {
-  bytes.clear();
-  return false;
+#include "core/CMemoryStream.h"
+#include "game/field/CGameField.h"
+
+bool WriteLevelInProgress(CGameField& field, std::string& bytes) {
+  KW::CMemoryOutputStream out;
+  field.Write(out);
+  bytes.assign(out.bytes.begin(), out.bytes.end());
+  return !bytes.empty();
 }
 
-bool ReadLevelInProgress(CGameField&, const std::string&) { return false; }
+bool ReadLevelInProgress(CGameField& field, const std::string& bytes) {
+  if (bytes.empty()) return false;
+  KW::CMemoryInputStream in(bytes.data(), bytes.size());
+  // A string cut short or with bytes left over was not written for this level.
+  return field.Read(in) && in.Position() == bytes.size();
+}

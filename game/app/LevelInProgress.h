@@ -7,5 +7,5 @@ class CGameField;
 
 // False when the board cannot be written; the record then holds no level in progress.
 bool WriteLevelInProgress(CGameField& field, std::string& bytes);
-// False when the string does not restore the board; the level then starts afresh.
+// False when the string does not restore the board; it may be half read, and the level must be loaded afresh.
 bool ReadLevelInProgress(CGameField& field, const std::string& bytes);

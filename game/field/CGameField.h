@@ -72,7 +72,8 @@ public:
   void ReleaseScreen();
   // The level in progress as bytes, and back into a board whose level was just loaded (its grid still empty).
   void Write(KW::COutputStream& out);
-  void Read(KW::CInputStream& in);
+  // False when the buffer ends before the board's flags: the board is then only partly restored.
+  bool Read(KW::CInputStream& in);
   // A state of a saved id, made without Enter; a fill state for an id the game never writes.
   static KW::THolder<CBaseGameFieldState> CreateStateForId(int id);
   void UpdateScore();

@@ -126,7 +126,7 @@ bool CGameField::ReadCounters(KW::CInputStream& in) {
          GetByte(in, segmentalRemoved);
 }
 
-void CGameField::Read(KW::CInputStream& in) {
+bool CGameField::Read(KW::CInputStream& in) {
   for (int r = 0; r < GetRowCount(); ++r)
     for (int c = 0; c < GetColumnCount(); ++c) ReadPlace(in, {r, c});
   int hintIndex = kNoTutorialHint;
@@ -151,4 +151,5 @@ void CGameField::Read(KW::CInputStream& in) {
   restored->Read(in);
   UpdateScore();
   UpdateComboTimeOut();
+  return complete;
 }

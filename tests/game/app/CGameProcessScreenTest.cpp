@@ -1,8 +1,10 @@
 // The in-game screen on the real screen manager and board: a test level played by swaps to its win, the way on
-// after a stage and an artefact, no more moves and the question after it, keys and the music bag.
+// after a stage and an artefact, no more moves and the question after it, keys, the music bag, and a level left
+// half-played that resumes.
 #include "game/app/CGameProcessScreen.h"
 
 #include "core/CGameProperties.h"
+#include "core/CMemoryStream.h"
 #include "core/CKeyset.h"
 #include "engine/CGameManager.h"
 #include "engine/CResource.h"
@@ -317,4 +319,93 @@ TEST_F(GameProcess, AWordLevelShowsItsScrollOnceTheLevelStarts) {
   EXPECT_FALSE(scroll->IsVisible());
   Frames(10);
   EXPECT_TRUE(scroll->IsVisible());
+}
+
+namespace {
+
+// The numbered level 1 (a level in progress is kept only off the editor's test level), with a goal far away.
+struct Resume : GameProcess {
+  void SetUp() override {
+    GameProcess::SetUp();
+    (*KW::CGameProperties::GetInstance())["TestLevelFromLevelEditor"].clear();
+    hge.AddFile("Binary\\level_01", TestLevel(1000).Serialize());
+  }
+  struct Snapshot {
+    std::vector<int> kinds;
+    int score, movesMade, savedValue, combosMade;
+    bool operator==(const Snapshot&) const = default;
+  };
+  static Snapshot Take(CGameProcessScreen& screen) {
+    CGameField& field = screen.GetField();
+    Snapshot shot{{}, field.GetStrategy()->levelScore, field.movesMade, field.GetStrategy()->savedValue,
+                  field.GetStrategy()->combosMade};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 5; ++c) shot.kinds.push_back(field.GetChipKindAt(r, c));
+    return shot;
+  }
+  // Two swaps on the level, then the screen is left; returns the board as it was left.
+  Snapshot PlayAndLeave() {
+    CGameProcessScreen* screen = Open();
+    EXPECT_NE(screen, nullptr);
+    if (!screen) return {};
+    EXPECT_TRUE(RunUntilIdle(*screen));
+    for (int swap = 0; swap < 2; ++swap) {
+      screen->GetField().SelectCell({0, 1});
+      screen->GetField().SelectCell({1, 1});
+      Frames(1);
+      EXPECT_TRUE(RunUntilIdle(*screen));
+    }
+    const Snapshot left = Take(*screen);
+    manager->DestroyScreen(kGameProcessScreen);
+    return left;
+  }
+};
+
+} // namespace
+
+TEST_F(Resume, ALevelLeftHalfPlayedResumesWhereItWasThroughTheSettingsFile) {
+  const Snapshot left = PlayAndLeave();
+  ASSERT_GE(left.score, 30);
+  EXPECT_FALSE(Player().noLevelInProgress);
+  ASSERT_FALSE(Player().savedLevel.empty());
+
+  // The players block of the settings file carries the saved level over to the next run.
+  CPlayerManager& players = CPlayerManager::Instance();
+  KW::CMemoryOutputStream out;
+  players.Write(out);
+  const std::string saved = Player().savedLevel;
+  players.players.clear();
+  KW::CMemoryInputStream in(out.bytes);
+  ASSERT_TRUE(players.Read(in));
+  EXPECT_EQ(Player().savedLevel, saved);
+  EXPECT_FALSE(Player().noLevelInProgress);
+
+  CGameProcessScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  Frames(1);
+  EXPECT_EQ(Take(*screen), left);
+  ASSERT_TRUE(RunUntilIdle(*screen));
+  EXPECT_EQ(Take(*screen), left); // no new level was dealt over it
+  EXPECT_FALSE(hge.HasLog("The level in progress does not restore; it starts again"));
+}
+
+TEST_F(Resume, ADamagedSavedLevelStartsTheLevelAfresh) {
+  PlayAndLeave();
+  const std::string saved = Player().savedLevel;
+  for (const std::string& damaged : {saved.substr(0, saved.size() / 2), saved + "xyz"}) {
+    Player().savedLevel = damaged;
+    Player().noLevelInProgress = false;
+    CGameProcessScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(hge.HasLog("The level in progress does not restore; it starts again"));
+    ASSERT_TRUE(RunUntilIdle(*screen));
+    const Snapshot fresh = Take(*screen);
+    EXPECT_EQ(fresh.score, 0);
+    EXPECT_EQ(fresh.movesMade, 0);
+    EXPECT_EQ(fresh.kinds[1], 2); // the level's own first deal
+    manager->DestroyScreen(kGameProcessScreen);
+    // Leaving the fresh level keeps it in progress again, whole.
+    EXPECT_FALSE(Player().noLevelInProgress);
+    EXPECT_NE(Player().savedLevel, damaged);
+  }
 }

@@ -16,9 +16,12 @@ protected:
     manager->GetScreenClosedEvent() += KW::CreateDelegate(this, &ScriptedScreens::OnScreenClosed);
   }
 
+  // A screen whose result opened another screen on top of it stays below that one.
+  virtual bool StaysOnStack(const std::string&) const { return false; }
+
   void OnScreenClosed(KW::THolder<KW::IScreen> screen) {
     results.push_back(screen->GetName() + ":" + screen->GetResult());
-    pendingDestroy.push_back(screen->GetName());
+    if (!StaysOnStack(screen->GetResult())) pendingDestroy.push_back(screen->GetName());
   }
   void DestroyEnded() {
     for (const auto& name : pendingDestroy) manager->DestroyScreen(name);

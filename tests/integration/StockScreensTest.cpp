@@ -6,7 +6,7 @@
 #include "engine/CGameManager.h"
 #include "engine/CListBoxControl.h"
 #include "engine/ShellCallbacks.h"
-#include "tests/integration/ScriptedFrames.h"
+#include "tests/integration/ScriptedScreens.h"
 #include "tests/integration/SdlEvents.h"
 #include "tests/integration/SdlTestEngine.h"
 
@@ -22,45 +22,14 @@ namespace {
 using namespace KW::HGENS;
 using KW::THolder;
 
-class StockScreensTest : public ScriptedRunTest {
+class StockScreensTest : public scripted::ScriptedScreens {
 protected:
   void SetUp() override {
-    StartRun("stock.log");
+    ScriptedScreens::SetUp();
     manager->RegisterScreen("change_player_screen", &CChangePlayerMenuScreen::Create);
-    manager->GetScreenClosedEvent() += KW::CreateDelegate(this, &StockScreensTest::OnScreenClosed);
   }
-
-  // The owner's part: a screen that ended is taken off the stack, unless it opened another one on top.
-  void OnScreenClosed(THolder<KW::IScreen> screen) {
-    results.push_back(screen->GetName() + ":" + screen->GetResult());
-    if (screen->GetResult() != "new" && screen->GetResult() != "remove") pendingDestroy.push_back(screen->GetName());
-  }
-  void DestroyEnded() {
-    for (const auto& name : pendingDestroy) manager->DestroyScreen(name);
-    pendingDestroy.clear();
-  }
-
-  void Wait(int frames) {
-    for (int i = 0; i < frames; ++i) steps.push_back([this] { DestroyEnded(); });
-  }
-  void Click(int x, int y) {
-    Press(x, y);
-    Do([] { PushMouse(SDL_MOUSEMOTION, 790, 590); });
-  }
-  void Key(SDL_Keycode sym, SDL_Scancode code) {
-    Do([=] { PushKey(SDL_KEYDOWN, sym, code); });
-    Do([=] { PushKey(SDL_KEYUP, sym, code); });
-  }
-  // Runs the steps scheduled so far, until they are done or no screen is left.
-  void Run() {
-    Wait(2);
-    engine->System_Start();
-    steps.clear();
-    nextStep = 0;
-    DestroyEnded();
-  }
-
-  std::vector<std::string> pendingDestroy;
+  // "new" and "remove" open the new-player and confirm screens over the change-player screen.
+  bool StaysOnStack(const std::string& result) const override { return result == "new" || result == "remove"; }
 };
 
 TEST_F(StockScreensTest, ANameTypedWithRealKeysLeavesWithEnter) {

@@ -1,6 +1,6 @@
 // Start-up resource loading: the pack's description script from its source (compiled, then saved as byte code)
 // and from its byte code, each filling a fresh store and reading the text table.
-#include "engine/CResource.h"
+#include "engine/resources/CResource.h"
 #include "tests/support/FakeHGE.h"
 
 #include <benchmark/benchmark.h>

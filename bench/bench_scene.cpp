@@ -1,14 +1,14 @@
 // A full scene on the software renderer: 2,000 sprites, 200 texts and 5 particle systems of 500 particles, each
 // frame updated and drawn through the scene, with the built pack's art and fonts.
-#include "core/CGameProperties.h"
-#include "engine/CParticle.h"
-#include "engine/CParticleObjectData.h"
-#include "engine/CResource.h"
-#include "engine/CScene.h"
-#include "engine/CSpriteObjectData.h"
-#include "engine/CTextDescription.h"
-#include "engine/CTextSpriteObjectData.h"
 #include "bench/HeadlessEngine.h"
+#include "core/input/CGameProperties.h"
+#include "engine/resources/CParticleObjectData.h"
+#include "engine/resources/CResource.h"
+#include "engine/resources/CSpriteObjectData.h"
+#include "engine/resources/CTextSpriteObjectData.h"
+#include "engine/scene/CParticle.h"
+#include "engine/scene/CScene.h"
+#include "engine/text/CTextDescription.h"
 #include "tests/support/SceneParts.h"
 
 #include <benchmark/benchmark.h>

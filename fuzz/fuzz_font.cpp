@@ -1,5 +1,5 @@
 // Fuzzes the font file: any bytes are loaded as "Font\1.fnt" over one page, then measured and rendered.
-#include "engine/CFont.h"
+#include "engine/text/CFont.h"
 #include "tests/support/FakeHGE.h"
 
 #include <cstddef>

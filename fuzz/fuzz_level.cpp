@@ -1,5 +1,5 @@
 // Fuzzes the level file reader: any bytes either fail cleanly or give a record that writes back the same way.
-#include "game/field/CLevelDescription.h"
+#include "game/field/level/CLevelDescription.h"
 
 #include <cstdint>
 #include <cstdlib>

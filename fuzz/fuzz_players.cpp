@@ -1,6 +1,6 @@
 // Fuzzes the players block of the settings file: any bytes fail cleanly or read back as they write.
-#include "core/CMemoryStream.h"
-#include "game/app/CPlayerManager.h"
+#include "core/io/CMemoryStream.h"
+#include "game/app/players/CPlayerManager.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Fuzzes the settings file: any bytes load as clamped values or as the defaults, and a save loads back the same.
-#include "core/CGameProperties.h"
-#include "engine/CGameManager.h"
+#include "core/input/CGameProperties.h"
+#include "engine/screens/CGameManager.h"
 #include "tests/support/FakeHGE.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Fuzzes the text table: any bytes are parsed as "Binary\textdata.txt" and looked up by key and index.
-#include "engine/CTextTable.h"
+#include "engine/text/CTextTable.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Fuzzes texture loading: the input is split into a JPEG-2000 file and its GIF mask (the first byte tells where),
 // loaded as "Texture\1" through the decoders, the mask and the copy into the engine texture.
-#include "engine/CTexture.h"
+#include "engine/pictures/CTexture.h"
 #include "tests/support/FakeHGE.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // The game's executable: the SDL engine installed under the game's entry point.
-#include "engine/EntryPoint.h"
-#include "game/app/CApplication.h"
+#include "engine/startup/EntryPoint.h"
+#include "game/app/flow/CApplication.h"
 #include "platform/sdl/CSdlEngine.h"
 
 int main(int argc, char** argv) {

@@ -1,12 +1,12 @@
 // The animation object: clock, parts and repeats, children, parent transform and scene membership.
-#include "core/CAnimationObject.h"
+#include "core/animation/CAnimationObject.h"
 
-#include "core/IDrawable.h"
-#include "core/IObjectData.h"
-#include "core/IParticle.h"
-#include "core/IScene.h"
-#include "core/ISound.h"
-#include "core/ITextSprite.h"
+#include "core/animation/IObjectData.h"
+#include "core/drawables/IDrawable.h"
+#include "core/drawables/IParticle.h"
+#include "core/drawables/IScene.h"
+#include "core/drawables/ISound.h"
+#include "core/drawables/ITextSprite.h"
 
 namespace KW {
 

@@ -1,11 +1,11 @@
 // The timeline player behind everything that moves: plays one animation description's named parts.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/IAnimation.h"
-#include "core/IAnimationData.h"
-#include "core/IObjectAnimation.h"
-#include "core/ISubstitutedContainer.h"
+#include "core/animation/IAnimation.h"
+#include "core/animation/IAnimationData.h"
+#include "core/animation/IObjectAnimation.h"
+#include "core/animation/ISubstitutedContainer.h"
+#include "core/object/CRefCount.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The key of a drawable's substitution-command track: which substitution animation plays which part, and when.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/TParam.h"
+#include "core/animation/IAnimation.h"
+#include "core/animation/TParam.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The common base of an animation's children: enabled flag, owner link and object data.
 #pragma once
 
-#include "core/IObjectAnimation.h"
-#include "core/IObjectData.h"
+#include "core/animation/IObjectAnimation.h"
+#include "core/animation/IObjectData.h"
 
 namespace KW {
 

@@ -1,7 +1,7 @@
 // Composition of a local transform with its parent's world transform, and the way back.
-#include "core/CTransform.h"
+#include "core/animation/CTransform.h"
 
-#include "core/IPropertiesTransform.h"
+#include "core/animation/IPropertiesTransform.h"
 
 #include <cmath>
 

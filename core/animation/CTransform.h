@@ -1,7 +1,7 @@
 // The transform record that places everything on screen, with composition under a parent and its inverse.
 #pragma once
 
-#include "core/TPoint.h"
+#include "core/object/TPoint.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // A calculation strategy: writes a value as a function of the elapsed time (tracks, curves, fades).
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 
 namespace KW {
 

@@ -1,8 +1,8 @@
 // The linear strategy of a track key: from the key's own value at its start to the next key's at its end.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
-#include "core/Interpolate.h"
+#include "core/animation/DoBaseStrategy.h"
+#include "core/animation/Interpolate.h"
 
 #include <concepts>
 

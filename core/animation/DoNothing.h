@@ -1,7 +1,7 @@
 // The hold strategy of a track key: the value stays as it is.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
+#include "core/animation/DoBaseStrategy.h"
 
 namespace KW {
 

@@ -1,14 +1,14 @@
 // A playable, nestable animation: named parts, repeats, speed, delay, children, a parent, a scene, OnFinish.
 #pragma once
 
-#include "core/CRect.h"
-#include "core/CTransform.h"
-#include "core/IBase.h"
-#include "core/TDelegate.h"
-#include "core/TEventList.h"
-#include "core/THolder.h"
-#include "core/TPoint.h"
-#include "core/TSmartIPtr.h"
+#include "core/animation/CTransform.h"
+#include "core/object/CRect.h"
+#include "core/object/IBase.h"
+#include "core/object/TDelegate.h"
+#include "core/object/TEventList.h"
+#include "core/object/THolder.h"
+#include "core/object/TPoint.h"
+#include "core/object/TSmartIPtr.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The read-only description of one animation: its name, named parts and the object data of its children.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/INamedPart.h"
+#include "core/animation/IAnimation.h"
+#include "core/animation/INamedPart.h"
 
 namespace KW {
 

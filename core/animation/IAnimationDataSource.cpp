@@ -1,5 +1,5 @@
 // The process-wide animation data source.
-#include "core/IAnimationDataSource.h"
+#include "core/animation/IAnimationDataSource.h"
 
 namespace KW {
 

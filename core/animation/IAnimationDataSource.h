@@ -1,7 +1,7 @@
 // Where the framework core finds animation descriptions by module and name (the engine's resource store).
 #pragma once
 
-#include "core/IAnimationData.h"
+#include "core/animation/IAnimationData.h"
 
 namespace KW {
 

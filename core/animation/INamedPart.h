@@ -1,7 +1,7 @@
 // One named time span of an animation description, with its own repeat count.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 
 namespace KW {
 

@@ -1,7 +1,7 @@
 // A child of an animation (sprite, text, clipping, particle system, sound), updated on its owner's clock.
 #pragma once
 
-#include "core/IAnimation.h"
+#include "core/animation/IAnimation.h"
 
 namespace KW {
 

@@ -1,9 +1,9 @@
 // The description of one child of an animation; it creates the runtime child.
 #pragma once
 
-#include "core/CContainerRef.h"
-#include "core/IObjectAnimation.h"
-#include "core/TParam.h"
+#include "core/animation/IObjectAnimation.h"
+#include "core/animation/TParam.h"
+#include "core/object/CContainerRef.h"
 
 namespace KW {
 

@@ -1,8 +1,8 @@
 // The tracks that place a drawable: its transform is built from these each update (null when not run).
 #pragma once
 
-#include "core/IBase.h"
-#include "core/TParamTrack.h"
+#include "core/animation/TParamTrack.h"
+#include "core/object/IBase.h"
 
 namespace KW {
 

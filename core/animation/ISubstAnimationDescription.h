@@ -1,7 +1,7 @@
 // An animation that a drawable shows inside itself, named by module and animation name.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // A drawable that holds whole animations inside itself (its substitutions) and is their parent transform.
 #pragma once
 
-#include "core/IAnimation.h"
+#include "core/animation/IAnimation.h"
 
 namespace KW {
 

@@ -1,7 +1,7 @@
 // Linear blends of the value types that tracks and curves animate (ints truncate toward zero), and progress in time.
 #pragma once
 
-#include "core/TPoint.h"
+#include "core/object/TPoint.h"
 #include "platform/hgeColor.h"
 
 #include <climits>

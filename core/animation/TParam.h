@@ -1,7 +1,7 @@
 // Keys of parameter tracks: a value, a mode (0 hold, 1 linear to the next key) and how long the key lasts.
 #pragma once
 
-#include "core/TPoint.h"
+#include "core/object/TPoint.h"
 #include "platform/hgeColor.h"
 
 namespace KW {

@@ -1,10 +1,10 @@
 // One animated property of a running drawable: evaluates a shared key list at the owner's time.
 #pragma once
 
-#include "core/CContainerRef.h"
-#include "core/DoLine.h"
-#include "core/DoNothing.h"
-#include "core/TParam.h"
+#include "core/animation/DoLine.h"
+#include "core/animation/DoNothing.h"
+#include "core/animation/TParam.h"
+#include "core/object/CContainerRef.h"
 
 namespace KW {
 

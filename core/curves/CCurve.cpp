@@ -1,5 +1,5 @@
 // The curve's clock, evaluation with whole-pixel positions, and application to its animations.
-#include "core/CCurve.h"
+#include "core/curves/CCurve.h"
 
 #include <cmath>
 

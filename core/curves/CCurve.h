@@ -1,8 +1,8 @@
 // The curve: evaluates its strategies over its duration and writes the changed values into its animations.
 #pragma once
 
-#include "core/CTransform.h"
-#include "core/ICurve.h"
+#include "core/animation/CTransform.h"
+#include "core/curves/ICurve.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The circle path strategy.
-#include "core/DoCircleCalcStrategy.h"
+#include "core/curves/DoCircleCalcStrategy.h"
 
-#include "core/Interpolate.h"
+#include "core/animation/Interpolate.h"
 
 #include <cmath>
 

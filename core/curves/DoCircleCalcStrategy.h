@@ -1,8 +1,8 @@
 // A flight along an arc (a spiral with non-zero steps) from one angle to another around a centre.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
-#include "core/TPoint.h"
+#include "core/animation/DoBaseStrategy.h"
+#include "core/object/TPoint.h"
 
 namespace KW {
 

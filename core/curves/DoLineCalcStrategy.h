@@ -1,7 +1,7 @@
 // A straight line in time: value = start + slope * t, for positions (points) and plain values (fades).
 #pragma once
 
-#include "core/DoBaseStrategy.h"
+#include "core/animation/DoBaseStrategy.h"
 
 namespace KW {
 

@@ -1,7 +1,7 @@
 // The parabola path strategy.
-#include "core/DoParabolaCalcStrategy.h"
+#include "core/curves/DoParabolaCalcStrategy.h"
 
-#include "core/Interpolate.h"
+#include "core/animation/Interpolate.h"
 
 namespace KW {
 

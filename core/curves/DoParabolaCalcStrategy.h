@@ -1,8 +1,8 @@
 // A flight along the parabola through a start, an end and a third point, moving evenly in x.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
-#include "core/TPoint.h"
+#include "core/animation/DoBaseStrategy.h"
+#include "core/object/TPoint.h"
 
 namespace KW {
 

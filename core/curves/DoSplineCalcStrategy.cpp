@@ -1,5 +1,5 @@
 // The Catmull-Rom spline path strategy.
-#include "core/DoSplineCalcStrategy.h"
+#include "core/curves/DoSplineCalcStrategy.h"
 
 #include <algorithm>
 

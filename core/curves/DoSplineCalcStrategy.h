@@ -1,8 +1,8 @@
 // A flight through control points along a Catmull-Rom spline, one segment per pair of points in equal time.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
-#include "core/TPoint.h"
+#include "core/animation/DoBaseStrategy.h"
+#include "core/object/TPoint.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 // A timed motion that drives the position, opacity, rotation and scale of animations by strategies.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/DoBaseStrategy.h"
-#include "core/IAnimation.h"
-#include "core/TEventList.h"
+#include "core/animation/DoBaseStrategy.h"
+#include "core/animation/IAnimation.h"
+#include "core/object/CRefCount.h"
+#include "core/object/TEventList.h"
 
 namespace KW {
 

@@ -1,10 +1,10 @@
 // The drawable base: tracks, world transform, scene membership, substitutions and their commands.
-#include "core/CDrawableAbstract.h"
+#include "core/drawables/CDrawableAbstract.h"
 
-#include "core/CAnimationObject.h"
-#include "core/IAnimationDataSource.h"
-#include "core/IScene.h"
-#include "core/Log.h"
+#include "core/animation/CAnimationObject.h"
+#include "core/animation/IAnimationDataSource.h"
+#include "core/drawables/IScene.h"
+#include "core/object/Log.h"
 
 namespace KW {
 

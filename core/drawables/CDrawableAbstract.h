@@ -2,13 +2,13 @@
 // substitution animations started by the command track.
 #pragma once
 
-#include "core/CCommandSubst.h"
-#include "core/CObjectAnimationAbstract.h"
-#include "core/CRefCount.h"
-#include "core/IDrawable.h"
-#include "core/IDrawableObjectData.h"
-#include "core/IPropertiesTransform.h"
-#include "core/ISubstitutedContainer.h"
+#include "core/animation/CCommandSubst.h"
+#include "core/animation/CObjectAnimationAbstract.h"
+#include "core/animation/IPropertiesTransform.h"
+#include "core/animation/ISubstitutedContainer.h"
+#include "core/drawables/IDrawable.h"
+#include "core/drawables/IDrawableObjectData.h"
+#include "core/object/CRefCount.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The description of a clipping child.
 #pragma once
 
-#include "core/CParamModifierData.h"
-#include "core/IObjectData.h"
+#include "core/animation/IObjectData.h"
+#include "core/drawables/CParamModifierData.h"
 
 namespace KW {
 

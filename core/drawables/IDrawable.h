@@ -1,9 +1,9 @@
 // What the scene needs of a drawable child: render, layer, bounds, visibility, scene membership.
 #pragma once
 
-#include "core/CRect.h"
-#include "core/IBase.h"
-#include "core/THolder.h"
+#include "core/object/CRect.h"
+#include "core/object/IBase.h"
+#include "core/object/THolder.h"
 
 namespace KW {
 

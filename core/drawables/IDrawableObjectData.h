@@ -1,10 +1,10 @@
 // The description of a drawable child (sprite or text): its key lists, substitutions and commands.
 #pragma once
 
-#include "core/CCommandSubstAnimation.h"
-#include "core/CParamModifierData.h"
-#include "core/IObjectData.h"
-#include "core/ISubstAnimationDescription.h"
+#include "core/animation/CCommandSubstAnimation.h"
+#include "core/animation/IObjectData.h"
+#include "core/animation/ISubstAnimationDescription.h"
+#include "core/drawables/CParamModifierData.h"
 
 namespace KW {
 

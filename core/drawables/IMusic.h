@@ -1,7 +1,7 @@
 // The music player as the rest of the game sees it: looped tracks by name with fades.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // A bank of random oscillators that makes a drawable's rotation or position wobble.
 #pragma once
 
-#include "core/CContainerRef.h"
-#include "core/CParamModifierData.h"
-#include "core/CRefCount.h"
+#include "core/drawables/CParamModifierData.h"
+#include "core/object/CContainerRef.h"
+#include "core/object/CRefCount.h"
 
 namespace KW {
 

@@ -1,7 +1,7 @@
 // What the scene and animations need of a particle child; the engine layer's particle object implements it.
 #pragma once
 
-#include "core/IBase.h"
+#include "core/object/IBase.h"
 
 namespace KW::HGENS {
 

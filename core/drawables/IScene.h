@@ -1,12 +1,12 @@
 // What animations and drawables need of the scene they live in; the engine layer's scene implements it.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/IAnimation.h"
-#include "core/TDelegate.h"
-#include "core/TEventList.h"
-#include "core/THolder.h"
-#include "core/TSmartIPtr.h"
+#include "core/animation/IAnimation.h"
+#include "core/object/CRefCount.h"
+#include "core/object/TDelegate.h"
+#include "core/object/TEventList.h"
+#include "core/object/THolder.h"
+#include "core/object/TSmartIPtr.h"
 
 #include <string>
 

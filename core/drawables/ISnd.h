@@ -1,7 +1,7 @@
 // A sound the engine can play: the holder of one engine stream.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 #include "platform/hgeTypes.h"
 
 namespace KW {

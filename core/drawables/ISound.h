@@ -1,7 +1,7 @@
 // What an animation needs of its sound children; the engine layer's sound object implements it.
 #pragma once
 
-#include "core/IBase.h"
+#include "core/object/IBase.h"
 
 namespace KW {
 

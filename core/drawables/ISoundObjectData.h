@@ -1,7 +1,7 @@
 // The description of a sound child.
 #pragma once
 
-#include "core/IObjectData.h"
+#include "core/animation/IObjectData.h"
 
 namespace KW {
 

@@ -1,7 +1,7 @@
 // Colour access of a sprite child; the engine layer's sprite object implements it.
 #pragma once
 
-#include "core/IBase.h"
+#include "core/object/IBase.h"
 #include "platform/hgeTypes.h"
 
 namespace KW {

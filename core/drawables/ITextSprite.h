@@ -1,8 +1,8 @@
 // Text access of a text child; the engine layer's text sprite implements it.
 #pragma once
 
-#include "core/IBase.h"
-#include "core/THolder.h"
+#include "core/object/IBase.h"
+#include "core/object/THolder.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The game-variable store: values kept as wide text, integers as their decimal digits.
-#include "core/CGameProperties.h"
+#include "core/input/CGameProperties.h"
 
 #include <climits>
 #include <cwchar>

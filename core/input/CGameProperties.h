@@ -1,8 +1,8 @@
 // The game-variable store: named wide-string values that one part of the game leaves for another.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/THolder.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,5 +1,5 @@
 // The process-wide key set.
-#include "core/CKeyset.h"
+#include "core/input/CKeyset.h"
 
 namespace KW {
 

@@ -1,9 +1,9 @@
 // The keyboard and button state of the current frame: one read-and-clear flag per game key, and key events.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/TEventList.h"
-#include "core/THolder.h"
+#include "core/object/CRefCount.h"
+#include "core/object/TEventList.h"
+#include "core/object/THolder.h"
 
 #include <array>
 #include <cstdint>

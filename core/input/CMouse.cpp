@@ -1,5 +1,5 @@
 // The process-wide mouse.
-#include "core/CMouse.h"
+#include "core/input/CMouse.h"
 
 namespace KW {
 

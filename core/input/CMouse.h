@@ -1,8 +1,8 @@
 // The mouse position of the current frame, in logical pixels.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/THolder.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
 
 namespace KW {
 

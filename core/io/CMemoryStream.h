@@ -1,8 +1,8 @@
 // Byte streams over memory: read from a buffer, write into a growing vector (tests, in-memory encodings).
 #pragma once
 
-#include "core/CInputStream.h"
-#include "core/COutputStream.h"
+#include "core/io/CInputStream.h"
+#include "core/io/COutputStream.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // Big-endian integers, varints and strings over the byte-stream halves.
-#include "core/Encoding.h"
+#include "core/io/Encoding.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // Readers are bounded: they fail (return false) on data that ends early instead of inventing bytes.
 #pragma once
 
-#include "core/CInputStream.h"
-#include "core/COutputStream.h"
+#include "core/io/CInputStream.h"
+#include "core/io/COutputStream.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 // A whole resource read through the engine's loader (pack first, then disk), handed out as an input stream.
 #pragma once
 
-#include "core/CInputStream.h"
-#include "core/CRefCount.h"
-#include "core/THolder.h"
+#include "core/io/CInputStream.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
 
 #include <string>
 

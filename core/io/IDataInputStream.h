@@ -1,9 +1,9 @@
 // A binary input file on the file system; it closes when its last holder lets go.
 #pragma once
 
-#include "core/CInputStream.h"
-#include "core/CRefCount.h"
-#include "core/THolder.h"
+#include "core/io/CInputStream.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
 
 #include <string>
 

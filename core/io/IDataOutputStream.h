@@ -1,9 +1,9 @@
 // A binary output file on the file system. The file on disk changes only when Close succeeds.
 #pragma once
 
-#include "core/COutputStream.h"
-#include "core/CRefCount.h"
-#include "core/THolder.h"
+#include "core/io/COutputStream.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // UTF-8 to UTF-16 units and back.
-#include "core/TextConversion.h"
+#include "core/io/TextConversion.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // QueryInterface from a table of the ids an object offers and the matching interface pointers.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,7 +1,7 @@
 // A state object of a small state machine: entered with its owner, then updated once per frame.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 
 namespace KW {
 

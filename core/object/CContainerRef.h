@@ -1,8 +1,8 @@
 // A reference-counted container, so that key lists are stored once and shared by every drawable that plays them.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/THolder.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
 
 #include <utility>
 #include <vector>

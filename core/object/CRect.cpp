@@ -1,5 +1,5 @@
 // Union and copy of integer rectangles that skip empty ones.
-#include "core/CRect.h"
+#include "core/object/CRect.h"
 
 #include <algorithm>
 

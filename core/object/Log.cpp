@@ -1,5 +1,5 @@
 // The framework core's log line, formatted once and handed to the sink.
-#include "core/Log.h"
+#include "core/object/Log.h"
 
 #include "platform/hgeFormat.h"
 

@@ -3,8 +3,8 @@
 // One template serves every arity; IDelegate0/1/3 and the concrete delegates are the names the game uses.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/THolder.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
 
 #include <cstddef>
 #include <cstring>

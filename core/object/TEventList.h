@@ -5,7 +5,7 @@
 // erased once the outermost firing is over.
 #pragma once
 
-#include "core/TDelegate.h"
+#include "core/object/TDelegate.h"
 
 #include <list>
 

@@ -1,7 +1,7 @@
 // The owning handle for IBase-family interfaces: every copy or conversion asks QueryInterface for the id.
 #pragma once
 
-#include "core/IBase.h"
+#include "core/object/IBase.h"
 
 #include <cstddef>
 

@@ -1,9 +1,9 @@
 // The control base: flags, event firing and the change of states.
-#include "engine/CBaseControl.h"
+#include "engine/gui/CBaseControl.h"
 
-#include "core/CMouse.h"
-#include "engine/CBaseControlStates.h"
-#include "engine/IScreen.h"
+#include "core/input/CMouse.h"
+#include "engine/gui/CBaseControlStates.h"
+#include "engine/screens/IScreen.h"
 #include "platform/hgeHandle.h"
 
 namespace KW::HGENS {

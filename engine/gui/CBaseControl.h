@@ -1,13 +1,13 @@
 // The base of every GUI control: name, hit rectangle, flags, mouse events and the hover/press state machine.
 #pragma once
 
-#include "core/CBaseState.h"
-#include "core/CRect.h"
-#include "core/CRefCount.h"
-#include "core/TDelegate.h"
-#include "core/TEventList.h"
-#include "core/THolder.h"
-#include "core/TPoint.h"
+#include "core/object/CBaseState.h"
+#include "core/object/CRect.h"
+#include "core/object/CRefCount.h"
+#include "core/object/TDelegate.h"
+#include "core/object/TEventList.h"
+#include "core/object/THolder.h"
+#include "core/object/TPoint.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The control states' entries and per-frame steps.
-#include "engine/CBaseControlStates.h"
+#include "engine/gui/CBaseControlStates.h"
 
 namespace KW::HGENS {
 

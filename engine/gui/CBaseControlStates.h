@@ -1,7 +1,7 @@
 // The five states of a control's mouse machine: out, over, down, disabled and the silent initial state.
 #pragma once
 
-#include "engine/CBaseControl.h"
+#include "engine/gui/CBaseControl.h"
 
 namespace KW::HGENS {
 

@@ -1,8 +1,8 @@
 // The button's binding to its layout element, its looks, caption and bounds.
-#include "engine/CButtonControl.h"
+#include "engine/gui/CButtonControl.h"
 
-#include "engine/CResource.h"
-#include "engine/IScreen.h"
+#include "engine/resources/CResource.h"
+#include "engine/screens/IScreen.h"
 
 namespace KW::HGENS {
 

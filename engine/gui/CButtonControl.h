@@ -1,8 +1,8 @@
 // A button: a control that plays the looks of its "_item_<name>" layout element and shows a caption.
 #pragma once
 
-#include "engine/CBaseControl.h"
-#include "engine/LayoutElements.h"
+#include "engine/gui/CBaseControl.h"
+#include "engine/gui/LayoutElements.h"
 
 namespace KW::HGENS {
 

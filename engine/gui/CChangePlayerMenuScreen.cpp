@@ -1,10 +1,10 @@
 // The change-player screen's commands, the list of names and the hand-over to the new-player screen.
-#include "engine/CChangePlayerMenuScreen.h"
+#include "engine/gui/CChangePlayerMenuScreen.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CGameManager.h"
-#include "engine/ScreenTitle.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/ScreenTitle.h"
+#include "engine/screens/CGameManager.h"
 
 namespace KW::HGENS {
 

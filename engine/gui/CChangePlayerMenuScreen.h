@@ -1,8 +1,8 @@
 // The change-player screen: the player names in a list box, with "new", "ok" and a confirmed "remove".
 #pragma once
 
-#include "engine/CListBoxControl.h"
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CListBoxControl.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
 namespace KW::HGENS {
 

@@ -1,5 +1,5 @@
 // The check box's looks and toggle.
-#include "engine/CCheckBoxControl.h"
+#include "engine/gui/CCheckBoxControl.h"
 
 namespace KW::HGENS {
 

@@ -1,7 +1,7 @@
 // A check box: a button with a checked flag and six looks (normal, hovered, disabled; checked or not).
 #pragma once
 
-#include "engine/CButtonControl.h"
+#include "engine/gui/CButtonControl.h"
 
 namespace KW::HGENS {
 

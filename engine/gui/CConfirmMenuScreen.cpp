@@ -1,8 +1,8 @@
 // The confirm screen: its phrases, its two answers, and "no" when it has nothing to show.
-#include "engine/CConfirmMenuScreen.h"
+#include "engine/gui/CConfirmMenuScreen.h"
 
-#include "engine/CResource.h"
-#include "engine/MenuSounds.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/resources/CResource.h"
 #include "platform/hgeHandle.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The confirmation question: up to three phrases from the text table and the answers "yes" and "no".
 #pragma once
 
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
 namespace KW::HGENS {
 

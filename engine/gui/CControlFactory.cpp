@@ -1,5 +1,5 @@
 // The framework's control factory.
-#include "engine/CControlFactory.h"
+#include "engine/gui/CControlFactory.h"
 
 namespace KW::HGENS {
 

@@ -1,7 +1,7 @@
 // The controls a screen creates: the framework's own button, check box, radio group, edit, list box and slider.
 #pragma once
 
-#include "engine/IControlFactory.h"
+#include "engine/gui/IControlFactory.h"
 
 namespace KW::HGENS {
 

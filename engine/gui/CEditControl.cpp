@@ -1,8 +1,8 @@
 // The edit control: focus, caret, typed characters, editing keys and the pattern filter.
-#include "engine/CEditControl.h"
+#include "engine/gui/CEditControl.h"
 
-#include "engine/CGameManager.h"
-#include "engine/IScreen.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/screens/IScreen.h"
 #include "platform/hgeHandle.h"
 
 namespace KW::HGENS {

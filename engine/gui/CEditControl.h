@@ -1,8 +1,8 @@
 // A one-line text input: typed characters from the manager, editing keys from the engine, a caret and a pattern.
 #pragma once
 
-#include "engine/IFont.h"
-#include "engine/CButtonControl.h"
+#include "engine/gui/CButtonControl.h"
+#include "engine/text/IFont.h"
 
 namespace KW::HGENS {
 

@@ -1,7 +1,7 @@
 // The list box's lines, selection, paging and its scroll slider.
-#include "engine/CListBoxControl.h"
+#include "engine/gui/CListBoxControl.h"
 
-#include "engine/IScreen.h"
+#include "engine/screens/IScreen.h"
 
 #include <algorithm>
 #include <cmath>

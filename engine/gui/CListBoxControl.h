@@ -1,8 +1,8 @@
 // A list box: numbered items on the "_text_%d" lines of its animation, one selected, paged by a slider.
 #pragma once
 
-#include "engine/CButtonControl.h"
-#include "engine/CSliderControl.h"
+#include "engine/gui/CButtonControl.h"
+#include "engine/gui/CSliderControl.h"
 
 #include <deque>
 #include <vector>

@@ -1,8 +1,8 @@
 // Menu items: choosing by click, hints on hover, confirmation through the child confirm screen.
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
-#include "engine/CGameManager.h"
-#include "engine/CResource.h"
+#include "engine/resources/CResource.h"
+#include "engine/screens/CGameManager.h"
 
 namespace KW::HGENS {
 

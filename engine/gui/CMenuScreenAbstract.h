@@ -1,8 +1,8 @@
 // The base of menu screens: menu items bind layout buttons to commands, hover hints and confirmation.
 #pragma once
 
-#include "engine/CButtonControl.h"
-#include "engine/CScreenAbstract.h"
+#include "engine/gui/CButtonControl.h"
+#include "engine/screens/CScreenAbstract.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 // The new-player screen's controls, keys and the name it leaves in "NewPlayerName".
-#include "engine/CNewPlayerMenuScreen.h"
+#include "engine/gui/CNewPlayerMenuScreen.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/MenuSounds.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/MenuSounds.h"
 
 namespace KW::HGENS {
 

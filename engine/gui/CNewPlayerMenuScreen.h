@@ -1,8 +1,8 @@
 // The new-player screen: a name typed into an edit, confirmed with "ok" or Enter, dropped with Escape.
 #pragma once
 
-#include "engine/CEditControl.h"
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CEditControl.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
 namespace KW::HGENS {
 

@@ -1,7 +1,7 @@
 // The radio group's items, selection and bounds.
-#include "engine/CRadioGroupControl.h"
+#include "engine/gui/CRadioGroupControl.h"
 
-#include "engine/IScreen.h"
+#include "engine/screens/IScreen.h"
 
 namespace KW::HGENS {
 

@@ -1,7 +1,7 @@
 // A radio group: the check boxes "<name>_radio_1", "_2", ... of the layout, exactly one of them checked.
 #pragma once
 
-#include "engine/CCheckBoxControl.h"
+#include "engine/gui/CCheckBoxControl.h"
 
 #include <vector>
 

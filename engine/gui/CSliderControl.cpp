@@ -1,8 +1,8 @@
 // The slider's track, drag, arrows and value.
-#include "engine/CSliderControl.h"
+#include "engine/gui/CSliderControl.h"
 
-#include "core/IAnimationData.h"
-#include "engine/IScreen.h"
+#include "core/animation/IAnimationData.h"
+#include "engine/screens/IScreen.h"
 
 #include <algorithm>
 #include <utility>

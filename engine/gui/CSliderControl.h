@@ -1,7 +1,7 @@
 // A slider: a value between a minimum and a maximum on a cursor that moves along its animation's track.
 #pragma once
 
-#include "engine/CButtonControl.h"
+#include "engine/gui/CButtonControl.h"
 
 namespace KW::HGENS {
 

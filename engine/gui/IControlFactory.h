@@ -1,13 +1,13 @@
 // Makes the concrete controls a screen creates; the controls module installs one.
 #pragma once
 
-#include "core/THolder.h"
-#include "engine/CButtonControl.h"
-#include "engine/CCheckBoxControl.h"
-#include "engine/CEditControl.h"
-#include "engine/CListBoxControl.h"
-#include "engine/CRadioGroupControl.h"
-#include "engine/CSliderControl.h"
+#include "core/object/THolder.h"
+#include "engine/gui/CButtonControl.h"
+#include "engine/gui/CCheckBoxControl.h"
+#include "engine/gui/CEditControl.h"
+#include "engine/gui/CListBoxControl.h"
+#include "engine/gui/CRadioGroupControl.h"
+#include "engine/gui/CSliderControl.h"
 
 namespace KW::HGENS {
 

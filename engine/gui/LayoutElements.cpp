@@ -1,5 +1,5 @@
 // Lookups of named layout elements and their substituted animations.
-#include "engine/LayoutElements.h"
+#include "engine/gui/LayoutElements.h"
 
 namespace KW::HGENS {
 

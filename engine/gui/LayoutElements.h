@@ -1,10 +1,10 @@
 // Reaching the elements of a layout animation: a named drawable child and the animation substituted into it.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/IDrawable.h"
-#include "core/ISubstitutedContainer.h"
-#include "core/ITextSprite.h"
+#include "core/animation/IAnimation.h"
+#include "core/animation/ISubstitutedContainer.h"
+#include "core/drawables/IDrawable.h"
+#include "core/drawables/ITextSprite.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Menu button sounds through the game-sound player.
-#include "engine/MenuSounds.h"
+#include "engine/gui/MenuSounds.h"
 
-#include "engine/CGameSound.h"
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CMenuScreenAbstract.h"
+#include "engine/sound/CGameSound.h"
 
 namespace KW::HGENS {
 

@@ -2,7 +2,7 @@
 // steps with "show_menu" and "hide_menu".
 #pragma once
 
-#include "engine/CBaseControl.h"
+#include "engine/gui/CBaseControl.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The screen title: the frame's "_title" text, and the title plate's own "_title" text inside it when there is one.
-#include "engine/ScreenTitle.h"
+#include "engine/gui/ScreenTitle.h"
 
-#include "engine/CResource.h"
-#include "engine/LayoutElements.h"
+#include "engine/gui/LayoutElements.h"
+#include "engine/resources/CResource.h"
 
 namespace KW::HGENS {
 

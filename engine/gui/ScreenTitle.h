@@ -1,7 +1,7 @@
 // Puts a screen's title from the text table into the "_title" text of its layout frame.
 #pragma once
 
-#include "engine/IScreen.h"
+#include "engine/screens/IScreen.h"
 
 #include <string>
 

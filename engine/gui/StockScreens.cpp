@@ -1,8 +1,8 @@
 // The framework's own screens, registered at start-up.
-#include "engine/StockScreens.h"
+#include "engine/gui/StockScreens.h"
 
-#include "engine/CConfirmMenuScreen.h"
-#include "engine/CNewPlayerMenuScreen.h"
+#include "engine/gui/CConfirmMenuScreen.h"
+#include "engine/gui/CNewPlayerMenuScreen.h"
 
 namespace KW::HGENS {
 

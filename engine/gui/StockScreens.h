@@ -1,7 +1,7 @@
 // The framework's own screens ("confirm_screen", "new_player_screen"), registered with the screen manager.
 #pragma once
 
-#include "engine/IGameManager.h"
+#include "engine/screens/IGameManager.h"
 
 namespace KW::HGENS {
 

@@ -1,5 +1,5 @@
 // The blob reader: one Resource_Load, then bounded reads from the buffer.
-#include "engine/CBlobReader.h"
+#include "engine/io/CBlobReader.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 // A whole resource loaded through the engine's resource loader (pack first, then disk) and read as a stream.
 #pragma once
 
-#include "core/IBlobReader.h"
+#include "core/io/IBlobReader.h"
 #include "platform/HGE.h"
 
 namespace KW::HGENS {

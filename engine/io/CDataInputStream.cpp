@@ -1,7 +1,7 @@
 // The binary file input stream.
-#include "engine/CDataInputStream.h"
+#include "engine/io/CDataInputStream.h"
 
-#include "core/TextConversion.h"
+#include "core/io/TextConversion.h"
 
 namespace KW::HGENS {
 

@@ -1,7 +1,7 @@
 // A binary input file on the file system, read through the stream half; it closes with its last holder.
 #pragma once
 
-#include "core/IDataInputStream.h"
+#include "core/io/IDataInputStream.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The binary file output stream: temporary file, flush, sync, rename.
-#include "engine/CDataOutputStream.h"
+#include "engine/io/CDataOutputStream.h"
 
-#include "core/TextConversion.h"
+#include "core/io/TextConversion.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // when Close succeeds, so a failed or interrupted write leaves the old file whole.
 #pragma once
 
-#include "core/IDataOutputStream.h"
+#include "core/io/IDataOutputStream.h"
 
 #include <string>
 

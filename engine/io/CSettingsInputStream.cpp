@@ -1,5 +1,5 @@
 // The settings file's bounded reader.
-#include "engine/CSettingsInputStream.h"
+#include "engine/io/CSettingsInputStream.h"
 
 #include <cstring>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // so a cut or foreign file can be told apart from a good one.
 #pragma once
 
-#include "core/IDataInputStream.h"
+#include "core/io/IDataInputStream.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // GIF mask decoding with giflib: the first frame only, its size checked before any pixel is read.
-#include "engine/CGifMask.h"
+#include "engine/pictures/CGifMask.h"
 
 #include <gif_lib.h>
 

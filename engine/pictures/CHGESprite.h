@@ -1,7 +1,7 @@
 // A reference-counted engine sprite: a rectangle cut from a texture, shared through holders.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 #include "platform/hgeSprite.h"
 
 namespace KW::HGENS {

@@ -1,7 +1,7 @@
 // A sprite declared by the description script: a named rectangle on a texture of the cache.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The resource store's picture: holds one engine sprite.
 #pragma once
 
-#include "engine/IImage.h"
+#include "engine/pictures/IImage.h"
 
 namespace KW::HGENS {
 

@@ -1,5 +1,5 @@
 // JPEG-2000 decoding from memory with OpenJPEG: our own stream callbacks, bounded sizes, 0xAARRGGBB pixels.
-#include "engine/CJpeg2000Image.h"
+#include "engine/pictures/CJpeg2000Image.h"
 
 #include <openjpeg.h>
 

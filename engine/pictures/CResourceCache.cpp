@@ -1,5 +1,5 @@
 // The texture cache's loading: requests by module, a working set walked one texture per call, on-demand loads.
-#include "engine/CResourceCache.h"
+#include "engine/pictures/CResourceCache.h"
 
 #include "platform/hgeHandle.h"
 

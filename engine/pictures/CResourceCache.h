@@ -2,9 +2,9 @@
 // value, or one at a time on demand.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/THolder.h"
-#include "engine/CTexture.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
+#include "engine/pictures/CTexture.h"
 
 #include <mutex>
 #include <string>

@@ -1,10 +1,10 @@
 // Texture loading: PNG through the engine, or JPEG-2000 decoded here with the grey levels of a GIF as alpha.
-#include "engine/CTexture.h"
+#include "engine/pictures/CTexture.h"
 
-#include "engine/CGifMask.h"
-#include "engine/CJpeg2000Image.h"
-#include "engine/CResourceFile.h"
-#include "engine/Jpeg2000Texture.h"
+#include "engine/io/CResourceFile.h"
+#include "engine/pictures/CGifMask.h"
+#include "engine/pictures/CJpeg2000Image.h"
+#include "engine/pictures/Jpeg2000Texture.h"
 #include "platform/hgeHandle.h"
 
 namespace KW::HGENS {

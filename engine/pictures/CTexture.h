@@ -1,7 +1,7 @@
 // One picture file of the pack as an engine texture: "<path>.png", else "<path>.jp2" with its GIF alpha mask.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 #include "platform/hgeTypes.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 // A picture handed out by the resource store: one sprite of a texture.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/THolder.h"
-#include "engine/CHGESprite.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
+#include "engine/pictures/CHGESprite.h"
 
 namespace KW {
 

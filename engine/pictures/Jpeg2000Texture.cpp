@@ -1,7 +1,7 @@
 // JPEG-2000 files made into engine textures.
-#include "engine/Jpeg2000Texture.h"
+#include "engine/pictures/Jpeg2000Texture.h"
 
-#include "engine/CResourceFile.h"
+#include "engine/io/CResourceFile.h"
 #include "platform/hgeHandle.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // JPEG-2000 files made into engine textures: shared by the texture cache and the splash logos.
 #pragma once
 
-#include "engine/CJpeg2000Image.h"
+#include "engine/pictures/CJpeg2000Image.h"
 #include "platform/hgeTypes.h"
 
 namespace KW::HGENS {

@@ -1,8 +1,8 @@
 // Animation data: making an animation that plays it, and finding its parts and children by name and index.
-#include "engine/CAnimationData.h"
+#include "engine/resources/CAnimationData.h"
 
-#include "core/CAnimationObject.h"
-#include "core/IScene.h"
+#include "core/animation/CAnimationObject.h"
+#include "core/drawables/IScene.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // The read-only description of one animation: its name, named parts and the object data of its children.
 #pragma once
 
-#include "core/IAnimationData.h"
-#include "core/IObjectData.h"
+#include "core/animation/IAnimationData.h"
+#include "core/animation/IObjectData.h"
 
 #include <string>
 #include <vector>

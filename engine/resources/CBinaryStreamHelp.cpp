@@ -1,5 +1,5 @@
 // Byte-code reads bounded by the loaded file, writes to a file stream.
-#include "engine/CBinaryStreamHelp.h"
+#include "engine/resources/CBinaryStreamHelp.h"
 
 #include <cstring>
 

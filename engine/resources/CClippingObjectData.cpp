@@ -1,7 +1,7 @@
 // The runtime child of a clipping description.
-#include "engine/CClippingObjectData.h"
+#include "engine/resources/CClippingObjectData.h"
 
-#include "engine/CClipping.h"
+#include "engine/scene/CClipping.h"
 
 namespace KW::HGENS {
 

@@ -1,8 +1,8 @@
 // The description of a clipping child: a rectangle placed, layered and scaled by its keys.
 #pragma once
 
-#include "core/IClippingObjectData.h"
-#include "engine/CObjectData.h"
+#include "core/drawables/IClippingObjectData.h"
+#include "engine/resources/CObjectData.h"
 
 namespace KW::HGENS {
 

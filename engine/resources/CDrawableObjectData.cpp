@@ -1,5 +1,5 @@
 // The drawable description's substitution lookup.
-#include "engine/CDrawableObjectData.h"
+#include "engine/resources/CDrawableObjectData.h"
 
 namespace KW::HGENS {
 

@@ -1,8 +1,8 @@
 // The description of a drawable child (sprite or text): its key lists, substitutions, commands and modifiers.
 #pragma once
 
-#include "core/IDrawableObjectData.h"
-#include "engine/CObjectData.h"
+#include "core/drawables/IDrawableObjectData.h"
+#include "engine/resources/CObjectData.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // One named time span of an animation description, with the repeat count its callers may ask for.
 #pragma once
 
-#include "core/INamedPart.h"
+#include "core/animation/INamedPart.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The part every object data kind shares: the child's element name and its resource index keys.
 #pragma once
 
-#include "core/CContainerRef.h"
-#include "core/IObjectData.h"
-#include "core/TParam.h"
+#include "core/animation/IObjectData.h"
+#include "core/animation/TParam.h"
+#include "core/object/CContainerRef.h"
 
 #include <string>
 

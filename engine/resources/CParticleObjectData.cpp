@@ -1,7 +1,7 @@
 // The runtime child of a particle object description.
-#include "engine/CParticleObjectData.h"
+#include "engine/resources/CParticleObjectData.h"
 
-#include "engine/CParticle.h"
+#include "engine/scene/CParticle.h"
 
 namespace KW::HGENS {
 

@@ -1,8 +1,8 @@
 // The description of a particle-system child: which ".psi" file, its sprite, commands, place and look.
 #pragma once
 
-#include "core/IParticleObjectData.h"
-#include "engine/CObjectData.h"
+#include "core/drawables/IParticleObjectData.h"
+#include "engine/resources/CObjectData.h"
 
 namespace KW::HGENS {
 

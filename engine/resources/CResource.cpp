@@ -1,12 +1,12 @@
 // The resource store's lookups, with one log line for every miss, and its loading and unloading.
-#include "engine/CResource.h"
+#include "engine/resources/CResource.h"
 
-#include "engine/CFont.h"
-#include "engine/CImage.h"
-#include "engine/CResourceCache.h"
-#include "engine/CResourceReader.h"
-#include "engine/CSnd.h"
-#include "engine/CTextTable.h"
+#include "engine/pictures/CImage.h"
+#include "engine/pictures/CResourceCache.h"
+#include "engine/resources/CResourceReader.h"
+#include "engine/resources/CSnd.h"
+#include "engine/text/CFont.h"
+#include "engine/text/CTextTable.h"
 #include "platform/hgeHandle.h"
 
 #include <cstdio>

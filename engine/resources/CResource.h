@@ -2,16 +2,16 @@
 // module, fonts, sprites, sounds, texts and text layouts).
 #pragma once
 
-#include "core/CContainerRef.h"
-#include "core/CRefCount.h"
-#include "core/IAnimationData.h"
-#include "core/IAnimationDataSource.h"
-#include "core/ISnd.h"
-#include "core/THolder.h"
-#include "engine/CHGESpriteInfo.h"
-#include "engine/IFont.h"
-#include "engine/IImage.h"
-#include "engine/ITextDescrition.h"
+#include "core/animation/IAnimationData.h"
+#include "core/animation/IAnimationDataSource.h"
+#include "core/drawables/ISnd.h"
+#include "core/object/CContainerRef.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
+#include "engine/pictures/CHGESpriteInfo.h"
+#include "engine/pictures/IImage.h"
+#include "engine/text/IFont.h"
+#include "engine/text/ITextDescrition.h"
 
 #include <string>
 #include <unordered_map>

@@ -3,9 +3,9 @@
 // whose method calls adds one thing to the store, the texture cache or the object being described.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/THolder.h"
-#include "engine/CResourceCache.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
+#include "engine/pictures/CResourceCache.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // An engine stream held by a reference-counted sound.
-#include "engine/CSnd.h"
+#include "engine/resources/CSnd.h"
 
 #include "platform/hgeHandle.h"
 

@@ -1,8 +1,8 @@
 // An engine stream held by a reference-counted sound; the stream is freed with the last reference.
 #pragma once
 
-#include "core/ISnd.h"
-#include "core/THolder.h"
+#include "core/drawables/ISnd.h"
+#include "core/object/THolder.h"
 
 namespace KW::HGENS {
 

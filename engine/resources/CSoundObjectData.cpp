@@ -1,7 +1,7 @@
 // The runtime child of a sound object description.
-#include "engine/CSoundObjectData.h"
+#include "engine/resources/CSoundObjectData.h"
 
-#include "engine/CSoundObject.h"
+#include "engine/scene/CSoundObject.h"
 
 namespace KW::HGENS {
 

@@ -1,8 +1,8 @@
 // The description of a sound child: which sound, and when it plays, loops, pauses or stops.
 #pragma once
 
-#include "core/ISoundObjectData.h"
-#include "engine/CObjectData.h"
+#include "core/drawables/ISoundObjectData.h"
+#include "engine/resources/CObjectData.h"
 
 namespace KW::HGENS {
 

@@ -1,7 +1,7 @@
 // The runtime child of a sprite object description.
-#include "engine/CSpriteObjectData.h"
+#include "engine/resources/CSpriteObjectData.h"
 
-#include "engine/CSpriteObject.h"
+#include "engine/scene/CSpriteObject.h"
 
 namespace KW::HGENS {
 

@@ -1,7 +1,7 @@
 // The description of a sprite child: a drawable description whose child is a sprite object.
 #pragma once
 
-#include "engine/CDrawableObjectData.h"
+#include "engine/resources/CDrawableObjectData.h"
 
 namespace KW::HGENS {
 

@@ -1,7 +1,7 @@
 // An animation a drawable shows inside itself, named by module and animation data name.
 #pragma once
 
-#include "core/ISubstAnimationDescription.h"
+#include "core/animation/ISubstAnimationDescription.h"
 
 namespace KW::HGENS {
 

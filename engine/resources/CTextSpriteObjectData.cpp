@@ -1,7 +1,7 @@
 // The runtime child of a text sprite object description.
-#include "engine/CTextSpriteObjectData.h"
+#include "engine/resources/CTextSpriteObjectData.h"
 
-#include "engine/CTextSpriteObject.h"
+#include "engine/scene/CTextSpriteObject.h"
 
 namespace KW::HGENS {
 

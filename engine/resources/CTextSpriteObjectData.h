@@ -1,7 +1,7 @@
 // The description of a text child: a drawable description whose child is a text sprite object.
 #pragma once
 
-#include "engine/CDrawableObjectData.h"
+#include "engine/resources/CDrawableObjectData.h"
 
 namespace KW::HGENS {
 

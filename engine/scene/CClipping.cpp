@@ -1,11 +1,11 @@
 // The clipping child.
-#include "engine/CClipping.h"
+#include "engine/scene/CClipping.h"
 
-#include "core/AnswerInterface.h"
-#include "core/CGameProperties.h"
-#include "core/IScene.h"
-#include "engine/CParamModifier.h"
-#include "engine/ChildUpdate.h"
+#include "core/drawables/IScene.h"
+#include "core/input/CGameProperties.h"
+#include "core/object/AnswerInterface.h"
+#include "engine/scene/CParamModifier.h"
+#include "engine/scene/ChildUpdate.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // The clipping child: restricts drawing to a rectangle for the drawables drawn after it in the scene.
 #pragma once
 
-#include "core/CObjectAnimationAbstract.h"
-#include "core/IClippingObjectData.h"
-#include "core/IDrawable.h"
-#include "core/IParamModifier.h"
-#include "core/IPropertiesTransform.h"
-#include "core/IScene.h"
+#include "core/animation/CObjectAnimationAbstract.h"
+#include "core/animation/IPropertiesTransform.h"
+#include "core/drawables/IClippingObjectData.h"
+#include "core/drawables/IDrawable.h"
+#include "core/drawables/IParamModifier.h"
+#include "core/drawables/IScene.h"
 
 namespace KW::HGENS {
 

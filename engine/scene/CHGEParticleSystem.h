@@ -1,7 +1,7 @@
 // A reference-counted engine particle system, built from a ".psi" file name, a sprite and 50 steps per second.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 #include "platform/hgeParticleSystem.h"
 
 namespace KW::HGENS {

@@ -1,5 +1,5 @@
 // The parameter modifier's oscillators.
-#include "engine/CParamModifier.h"
+#include "engine/scene/CParamModifier.h"
 
 #include "platform/hgeHandle.h"
 

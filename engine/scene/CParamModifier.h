@@ -1,8 +1,8 @@
 // The parameter modifier: per record, a sum of sine oscillators of random periods and falling amplitudes.
 #pragma once
 
-#include "core/IParamModifier.h"
-#include "core/THolder.h"
+#include "core/drawables/IParamModifier.h"
+#include "core/object/THolder.h"
 
 #include <vector>
 

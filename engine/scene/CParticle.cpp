@@ -1,12 +1,12 @@
 // The particle child.
-#include "engine/CParticle.h"
+#include "engine/scene/CParticle.h"
 
-#include "core/AnswerInterface.h"
-#include "core/IScene.h"
-#include "engine/CParamModifier.h"
-#include "engine/CResource.h"
-#include "engine/CScene.h"
-#include "engine/ChildUpdate.h"
+#include "core/drawables/IScene.h"
+#include "core/object/AnswerInterface.h"
+#include "engine/resources/CResource.h"
+#include "engine/scene/CParamModifier.h"
+#include "engine/scene/CScene.h"
+#include "engine/scene/ChildUpdate.h"
 #include "platform/hgeHandle.h"
 
 #include <cstdio>

@@ -1,15 +1,15 @@
 // The particle child: runs one engine particle system, and outlives its owner until its last particle has died.
 #pragma once
 
-#include "core/CObjectAnimationAbstract.h"
-#include "core/IDrawable.h"
-#include "core/IParamModifier.h"
-#include "core/IParticle.h"
-#include "core/IParticleObjectData.h"
-#include "core/IPropertiesTransform.h"
-#include "core/IScene.h"
-#include "engine/CHGEParticleSystem.h"
-#include "engine/IImage.h"
+#include "core/animation/CObjectAnimationAbstract.h"
+#include "core/animation/IPropertiesTransform.h"
+#include "core/drawables/IDrawable.h"
+#include "core/drawables/IParamModifier.h"
+#include "core/drawables/IParticle.h"
+#include "core/drawables/IParticleObjectData.h"
+#include "core/drawables/IScene.h"
+#include "engine/pictures/IImage.h"
+#include "engine/scene/CHGEParticleSystem.h"
 
 namespace KW::HGENS {
 

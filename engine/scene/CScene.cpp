@@ -1,9 +1,9 @@
 // The scene: its lists, their update, sort and render, the particle list and the frame-rate statistics.
-#include "engine/CScene.h"
+#include "engine/scene/CScene.h"
 
-#include "core/CAnimationObject.h"
-#include "core/IObjectAnimation.h"
-#include "engine/CResource.h"
+#include "core/animation/CAnimationObject.h"
+#include "core/animation/IObjectAnimation.h"
+#include "engine/resources/CResource.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 // the frame-rate log line.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/IDrawable.h"
-#include "core/IParticle.h"
-#include "core/IScene.h"
-#include "engine/TSceneList.h"
+#include "core/animation/IAnimation.h"
+#include "core/drawables/IDrawable.h"
+#include "core/drawables/IParticle.h"
+#include "core/drawables/IScene.h"
+#include "engine/scene/TSceneList.h"
 
 namespace KW::HGENS {
 

@@ -1,8 +1,8 @@
 // The sound child of an animation.
-#include "engine/CSoundObject.h"
+#include "engine/scene/CSoundObject.h"
 
-#include "core/AnswerInterface.h"
-#include "engine/CResource.h"
+#include "core/object/AnswerInterface.h"
+#include "engine/resources/CResource.h"
 #include "platform/hgeHandle.h"
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 // stops it, always at full volume.
 #pragma once
 
-#include "core/CObjectAnimationAbstract.h"
-#include "core/ISnd.h"
-#include "core/ISound.h"
-#include "core/ISoundObjectData.h"
-#include "core/TParamTrack.h"
+#include "core/animation/CObjectAnimationAbstract.h"
+#include "core/animation/TParamTrack.h"
+#include "core/drawables/ISnd.h"
+#include "core/drawables/ISound.h"
+#include "core/drawables/ISoundObjectData.h"
 
 namespace KW::HGENS {
 

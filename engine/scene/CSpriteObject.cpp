@@ -1,9 +1,9 @@
 // The sprite drawable.
-#include "engine/CSpriteObject.h"
+#include "engine/scene/CSpriteObject.h"
 
-#include "engine/CParamModifier.h"
-#include "engine/CResource.h"
-#include "engine/ChildUpdate.h"
+#include "engine/resources/CResource.h"
+#include "engine/scene/CParamModifier.h"
+#include "engine/scene/ChildUpdate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // The sprite drawable: one picture per key frame, coloured, blended, wobbled and drawn through the engine sprite.
 #pragma once
 
-#include "core/CDrawableAbstract.h"
-#include "core/IParamModifier.h"
-#include "core/IScene.h"
-#include "core/ISprite.h"
-#include "engine/CHGESprite.h"
+#include "core/drawables/CDrawableAbstract.h"
+#include "core/drawables/IParamModifier.h"
+#include "core/drawables/IScene.h"
+#include "core/drawables/ISprite.h"
+#include "engine/pictures/CHGESprite.h"
 
 namespace KW::HGENS {
 

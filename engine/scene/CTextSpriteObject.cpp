@@ -1,9 +1,9 @@
 // The text drawable.
-#include "engine/CTextSpriteObject.h"
+#include "engine/scene/CTextSpriteObject.h"
 
-#include "engine/CParamModifier.h"
-#include "engine/CResource.h"
-#include "engine/ChildUpdate.h"
+#include "engine/resources/CResource.h"
+#include "engine/scene/CParamModifier.h"
+#include "engine/scene/ChildUpdate.h"
 
 namespace KW::HGENS {
 

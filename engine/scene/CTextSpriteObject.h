@@ -1,12 +1,12 @@
 // The text drawable: a line or block of text laid out by a text description and drawn through its font.
 #pragma once
 
-#include "core/CDrawableAbstract.h"
-#include "core/IParamModifier.h"
-#include "core/IScene.h"
-#include "core/ITextSprite.h"
-#include "engine/IFont.h"
-#include "engine/ITextDescrition.h"
+#include "core/drawables/CDrawableAbstract.h"
+#include "core/drawables/IParamModifier.h"
+#include "core/drawables/IScene.h"
+#include "core/drawables/ITextSprite.h"
+#include "engine/text/IFont.h"
+#include "engine/text/ITextDescrition.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Steps that the engine's animation children share.
-#include "engine/ChildUpdate.h"
+#include "engine/scene/ChildUpdate.h"
 
 #include "platform/hgeHandle.h"
 

@@ -2,12 +2,12 @@
 // wobble, and rounding float bounds to whole pixels.
 #pragma once
 
-#include "core/CRect.h"
-#include "core/CTransform.h"
-#include "core/IAnimation.h"
-#include "core/IObjectAnimation.h"
-#include "core/IParamModifier.h"
-#include "core/IPropertiesTransform.h"
+#include "core/animation/CTransform.h"
+#include "core/animation/IAnimation.h"
+#include "core/animation/IObjectAnimation.h"
+#include "core/animation/IPropertiesTransform.h"
+#include "core/drawables/IParamModifier.h"
+#include "core/object/CRect.h"
 #include "platform/hgeRect.h"
 
 namespace KW::HGENS {

@@ -1,10 +1,10 @@
 // The custom mouse cursor.
-#include "engine/CCustomCursor.h"
+#include "engine/screens/CCustomCursor.h"
 
-#include "core/CMouse.h"
-#include "core/IAnimationData.h"
-#include "core/IAnimationDataSource.h"
-#include "core/IDrawable.h"
+#include "core/animation/IAnimationData.h"
+#include "core/animation/IAnimationDataSource.h"
+#include "core/drawables/IDrawable.h"
+#include "core/input/CMouse.h"
 #include "platform/hgeHandle.h"
 
 namespace KW::HGENS {

@@ -1,9 +1,9 @@
 // The custom mouse cursor: an animation outside any scene that follows the mouse and is drawn over everything.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/IAnimation.h"
-#include "core/THolder.h"
+#include "core/animation/IAnimation.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
 
 #include <string>
 

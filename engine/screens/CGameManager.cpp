@@ -1,11 +1,11 @@
 // The screen manager.
-#include "engine/CGameManager.h"
+#include "engine/screens/CGameManager.h"
 
-#include "core/CGameProperties.h"
-#include "core/Encoding.h"
-#include "engine/CNoneEffect.h"
-#include "engine/CSettingsInputStream.h"
-#include "engine/SettingsFile.h"
+#include "core/input/CGameProperties.h"
+#include "core/io/Encoding.h"
+#include "engine/io/CSettingsInputStream.h"
+#include "engine/screens/CNoneEffect.h"
+#include "engine/screens/SettingsFile.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 // The screen manager: screen factories and stack, the frame's update and picture, the settings file.
 #pragma once
 
-#include "core/THolder.h"
-#include "engine/CGameSound.h"
-#include "engine/CMusic.h"
-#include "engine/CScreenRenderer.h"
-#include "engine/IGameManager.h"
+#include "core/object/THolder.h"
+#include "engine/screens/CScreenRenderer.h"
+#include "engine/screens/IGameManager.h"
+#include "engine/sound/CGameSound.h"
+#include "engine/sound/CMusic.h"
 
 #include <list>
 #include <string>

@@ -1,5 +1,5 @@
 // The effect that does nothing, and the plain beginning of a frame.
-#include "engine/CNoneEffect.h"
+#include "engine/screens/CNoneEffect.h"
 
 namespace KW::HGENS {
 

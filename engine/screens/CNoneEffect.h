@@ -1,8 +1,8 @@
 // The effect that does nothing: the frame begins on the screen with the global transform.
 #pragma once
 
-#include "engine/IGfxEffect.h"
-#include "engine/ScreenTransform.h"
+#include "engine/screens/IGfxEffect.h"
+#include "engine/screens/ScreenTransform.h"
 #include "platform/hgeHandle.h"
 
 namespace KW::HGENS {

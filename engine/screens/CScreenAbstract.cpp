@@ -1,11 +1,11 @@
 // The screen base.
-#include "engine/CScreenAbstract.h"
+#include "engine/screens/CScreenAbstract.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CGameManager.h"
-#include "engine/CScene.h"
-#include "engine/CControlFactory.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/CControlFactory.h"
+#include "engine/scene/CScene.h"
+#include "engine/screens/CGameManager.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

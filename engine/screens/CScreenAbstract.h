@@ -1,7 +1,7 @@
 // The base of every screen: layout root and scene, controls, key bindings and the show, idle and hide steps.
 #pragma once
 
-#include "engine/IScreen.h"
+#include "engine/screens/IScreen.h"
 
 #include <string>
 #include <vector>

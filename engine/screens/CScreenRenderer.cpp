@@ -1,8 +1,8 @@
 // The screen renderer.
-#include "engine/CScreenRenderer.h"
+#include "engine/screens/CScreenRenderer.h"
 
-#include "engine/CCustomCursor.h"
-#include "engine/CNoneEffect.h"
+#include "engine/screens/CCustomCursor.h"
+#include "engine/screens/CNoneEffect.h"
 #include "platform/hgeHandle.h"
 
 namespace KW::HGENS {

@@ -1,9 +1,9 @@
 // Draws one picture per frame for the screen manager: the effect's start, the screen, the overlay, the cursor.
 #pragma once
 
-#include "core/THolder.h"
-#include "engine/IGfxEffect.h"
-#include "engine/ScreenTransform.h"
+#include "core/object/THolder.h"
+#include "engine/screens/IGfxEffect.h"
+#include "engine/screens/ScreenTransform.h"
 
 namespace KW::HGENS {
 

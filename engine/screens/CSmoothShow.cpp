@@ -1,8 +1,8 @@
 // The cross-fade transition.
-#include "engine/CSmoothShow.h"
+#include "engine/screens/CSmoothShow.h"
 
-#include "core/CGameProperties.h"
-#include "engine/CGameManager.h"
+#include "core/input/CGameProperties.h"
+#include "engine/screens/CGameManager.h"
 #include "platform/hgeHandle.h"
 
 namespace KW::HGENS {

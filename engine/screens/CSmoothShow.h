@@ -1,9 +1,9 @@
 // The cross-fade: a snapshot of the outgoing screen drawn over the incoming one, its alpha falling to zero.
 #pragma once
 
-#include "core/IScene.h"
-#include "core/TDelegate.h"
-#include "engine/IGfxEffect.h"
+#include "core/drawables/IScene.h"
+#include "core/object/TDelegate.h"
+#include "engine/screens/IGfxEffect.h"
 #include "platform/hgeSprite.h"
 
 #include <memory>

@@ -1,12 +1,12 @@
 // The screen manager's interface: screen factories and stack, transition effect, settings and app-wide events.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/TEventList.h"
-#include "core/THolder.h"
-#include "core/IDataInputStream.h"
-#include "core/IDataOutputStream.h"
-#include "engine/IScreen.h"
+#include "core/io/IDataInputStream.h"
+#include "core/io/IDataOutputStream.h"
+#include "core/object/CRefCount.h"
+#include "core/object/TEventList.h"
+#include "core/object/THolder.h"
+#include "engine/screens/IScreen.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // A transition effect: may take over the start of the frame's scene and lays an overlay over the screen.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 
 namespace KW::HGENS {
 

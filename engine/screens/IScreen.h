@@ -1,18 +1,18 @@
 // The screen interface: one page of the user interface with its layout, scene, controls, keys and events.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/IAnimation.h"
-#include "core/IScene.h"
-#include "core/TEventList.h"
-#include "core/THolder.h"
-#include "core/TSmartIPtr.h"
-#include "engine/CButtonControl.h"
-#include "engine/CCheckBoxControl.h"
-#include "engine/CEditControl.h"
-#include "engine/CListBoxControl.h"
-#include "engine/CRadioGroupControl.h"
-#include "engine/CSliderControl.h"
+#include "core/animation/IAnimation.h"
+#include "core/drawables/IScene.h"
+#include "core/object/CRefCount.h"
+#include "core/object/TEventList.h"
+#include "core/object/THolder.h"
+#include "core/object/TSmartIPtr.h"
+#include "engine/gui/CButtonControl.h"
+#include "engine/gui/CCheckBoxControl.h"
+#include "engine/gui/CEditControl.h"
+#include "engine/gui/CListBoxControl.h"
+#include "engine/gui/CRadioGroupControl.h"
+#include "engine/gui/CSliderControl.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The settings file's place and its writer.
-#include "engine/SettingsFile.h"
+#include "engine/screens/SettingsFile.h"
 
-#include "core/TextConversion.h"
-#include "engine/Services.h"
+#include "core/io/TextConversion.h"
+#include "engine/io/CDataOutputStream.h"
 #include "platform/hgeHandle.h"
 
 namespace KW::HGENS {
@@ -19,7 +19,7 @@ std::string GetSettingsPath(const std::string& fileName) {
 
 THolder<IDataOutputStream> OpenSettingsForWrite(const std::string& path) {
   if (path.empty()) return {};
-  THolder<IDataOutputStream> stream = CreateDataOutputStream();
+  THolder<IDataOutputStream> stream = CDataOutputStream::Create();
   if (!stream->Open(Utf8ToWide(path))) return {};
   return stream;
 }

@@ -4,8 +4,8 @@
 // a failed save leaves the previous settings whole.
 #pragma once
 
-#include "core/IDataOutputStream.h"
-#include "core/THolder.h"
+#include "core/io/IDataOutputStream.h"
+#include "core/object/THolder.h"
 
 #include <string>
 

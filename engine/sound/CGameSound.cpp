@@ -1,9 +1,9 @@
 // The game-sound player's queue.
-#include "engine/CGameSound.h"
+#include "engine/sound/CGameSound.h"
 
-#include "core/CGameProperties.h"
-#include "engine/CSnd.h"
-#include "engine/SoundVolume.h"
+#include "core/input/CGameProperties.h"
+#include "engine/resources/CSnd.h"
+#include "engine/sound/SoundVolume.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

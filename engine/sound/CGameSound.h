@@ -1,9 +1,9 @@
 // The game-sound player: fire-and-forget sounds by name with a play count, a start delay and a minimum interval.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/ISnd.h"
-#include "core/THolder.h"
+#include "core/drawables/ISnd.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
 
 #include <list>
 #include <string>

@@ -1,7 +1,7 @@
 // The music player's tracks and fades.
-#include "engine/CMusic.h"
+#include "engine/sound/CMusic.h"
 
-#include "engine/SoundVolume.h"
+#include "engine/sound/SoundVolume.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The music player: looped music tracks by name at the "MusicVolume" volume, with one-second fades.
 #pragma once
 
-#include "core/IMusic.h"
-#include "core/ISnd.h"
-#include "core/THolder.h"
+#include "core/drawables/IMusic.h"
+#include "core/drawables/ISnd.h"
+#include "core/object/THolder.h"
 
 #include <list>
 #include <string>

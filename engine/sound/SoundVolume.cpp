@@ -1,8 +1,8 @@
 // Loading a sound by name and reading a volume variable.
-#include "engine/SoundVolume.h"
+#include "engine/sound/SoundVolume.h"
 
-#include "core/CGameProperties.h"
-#include "engine/CResource.h"
+#include "core/input/CGameProperties.h"
+#include "engine/resources/CResource.h"
 
 #include <algorithm>
 

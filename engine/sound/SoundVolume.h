@@ -1,8 +1,8 @@
 // What the game-sound and music players share: loading a sound by name and reading a volume variable.
 #pragma once
 
-#include "core/ISnd.h"
-#include "core/THolder.h"
+#include "core/drawables/ISnd.h"
+#include "core/object/THolder.h"
 
 #include <string>
 

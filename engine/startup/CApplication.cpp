@@ -1,9 +1,9 @@
 // The framework's application.
-#include "engine/CApplication.h"
+#include "engine/startup/CApplication.h"
 
-#include "engine/Services.h"
-#include "engine/ShellCallbacks.h"
-#include "engine/StockScreens.h"
+#include "engine/gui/StockScreens.h"
+#include "engine/startup/Services.h"
+#include "engine/startup/ShellCallbacks.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,8 +1,8 @@
 // The framework's application: loads the resources, takes the screen manager, and runs it once per frame.
 #pragma once
 
-#include "core/THolder.h"
-#include "engine/IGameManager.h"
+#include "core/object/THolder.h"
+#include "engine/screens/IGameManager.h"
 #include "platform/HGE.h"
 
 namespace KW::HGENS {

@@ -1,5 +1,5 @@
 // The command-line splitter.
-#include "engine/CCommandLine.h"
+#include "engine/startup/CCommandLine.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
 // The "/cr" tool: a reader without a store compiles the source into byte code.
-#include "engine/CompileResourceScript.h"
+#include "engine/startup/CompileResourceScript.h"
 
-#include "engine/CResourceReader.h"
+#include "engine/resources/CResourceReader.h"
 
 namespace KW::HGENS {
 

@@ -1,12 +1,12 @@
 // The program's entry point.
-#include "engine/EntryPoint.h"
+#include "engine/startup/EntryPoint.h"
 
-#include "core/CGameProperties.h"
-#include "core/Log.h"
-#include "core/TextConversion.h"
-#include "engine/CCommandLine.h"
-#include "engine/CompileResourceScript.h"
-#include "engine/ShellCallbacks.h"
+#include "core/input/CGameProperties.h"
+#include "core/io/TextConversion.h"
+#include "core/object/Log.h"
+#include "engine/startup/CCommandLine.h"
+#include "engine/startup/CompileResourceScript.h"
+#include "engine/startup/ShellCallbacks.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The program's entry point: the "/cr" tool mode, or the engine set up and the game run.
 #pragma once
 
-#include "engine/CApplication.h"
+#include "engine/startup/CApplication.h"
 
 #include <string>
 

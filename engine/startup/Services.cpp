@@ -1,9 +1,9 @@
 // The service accessors of the engine layer.
-#include "engine/Services.h"
+#include "engine/startup/Services.h"
 
-#include "engine/CBlobReader.h"
-#include "engine/CDataInputStream.h"
-#include "engine/CDataOutputStream.h"
+#include "engine/io/CBlobReader.h"
+#include "engine/io/CDataInputStream.h"
+#include "engine/io/CDataOutputStream.h"
 
 namespace KW {
 

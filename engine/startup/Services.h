@@ -1,17 +1,17 @@
 // The service accessors: every part of the game reaches the process-wide services through these.
 #pragma once
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "core/CCurve.h" // KW::CreateCurve lives beside the curve, in the core
-#include "core/CMouse.h"
-#include "core/IBlobReader.h"
-#include "core/IDataInputStream.h"
-#include "core/IDataOutputStream.h"
-#include "core/THolder.h"
-#include "engine/CGameManager.h"
-#include "engine/CMusic.h"
-#include "engine/CResource.h"
+#include "core/curves/CCurve.h" // KW::CreateCurve lives beside the curve, in the core
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "core/input/CMouse.h"
+#include "core/io/IBlobReader.h"
+#include "core/io/IDataInputStream.h"
+#include "core/io/IDataOutputStream.h"
+#include "core/object/THolder.h"
+#include "engine/resources/CResource.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/sound/CMusic.h"
 
 namespace KW {
 

@@ -1,11 +1,11 @@
 // The engine's callbacks and the key map.
-#include "engine/ShellCallbacks.h"
+#include "engine/startup/ShellCallbacks.h"
 
-#include "core/CKeyset.h"
-#include "core/CMouse.h"
-#include "engine/CGameSound.h"
-#include "engine/ScreenTransform.h"
-#include "engine/Services.h"
+#include "core/input/CKeyset.h"
+#include "core/input/CMouse.h"
+#include "engine/screens/ScreenTransform.h"
+#include "engine/sound/CGameSound.h"
+#include "engine/startup/Services.h"
 #include "platform/hgeHandle.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The functions the engine calls back: the frame, the focus changes and typed characters; and the key map.
 #pragma once
 
-#include "engine/CApplication.h"
+#include "engine/startup/CApplication.h"
 
 namespace KW::HGENS {
 

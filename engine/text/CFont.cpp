@@ -1,7 +1,7 @@
 // Font loading (bounded reads of the font file) and text layout: alignment, line breaks, tracking, scale.
-#include "engine/CFont.h"
+#include "engine/text/CFont.h"
 
-#include "engine/CResourceFile.h"
+#include "engine/io/CResourceFile.h"
 #include "platform/hgeHandle.h"
 
 #include <cmath>

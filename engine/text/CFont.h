@@ -1,10 +1,10 @@
 // The game's bitmap font: "Font\%d.fnt" (metrics and glyph records) over glyph pages "Font\%d\%d_%03d".
 #pragma once
 
-#include "core/THolder.h"
-#include "engine/CHGESprite.h"
-#include "engine/CTexture.h"
-#include "engine/IFont.h"
+#include "core/object/THolder.h"
+#include "engine/pictures/CHGESprite.h"
+#include "engine/pictures/CTexture.h"
+#include "engine/text/IFont.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // A text layout's text, read from the text table by its index.
-#include "engine/CTextDescription.h"
+#include "engine/text/CTextDescription.h"
 
-#include "engine/CTextTable.h"
+#include "engine/text/CTextTable.h"
 
 namespace KW::HGENS {
 

@@ -1,7 +1,7 @@
 // A text layout declared by the description script.
 #pragma once
 
-#include "engine/ITextDescrition.h"
+#include "engine/text/ITextDescrition.h"
 
 namespace KW::HGENS {
 

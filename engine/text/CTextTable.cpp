@@ -1,7 +1,7 @@
 // Reading the text table: pairs of key and value lines in UTF-16LE, the first key of a name winning.
-#include "engine/CTextTable.h"
+#include "engine/text/CTextTable.h"
 
-#include "engine/CResourceFile.h"
+#include "engine/io/CResourceFile.h"
 
 namespace KW::HGENS {
 

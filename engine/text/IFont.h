@@ -1,7 +1,7 @@
 // A bitmap font: renders UTF-16 text (a backslash and n break the line) with tracking, colour, opacity, scale.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 #include "platform/hgeColor.h"
 
 #include <string_view>

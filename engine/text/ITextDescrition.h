@@ -1,7 +1,7 @@
 // The layout of a text sprite: font, tracking, line spacing, alignment and the text of the text table it shows.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // Every picture the board's cells and chips ask for is in the built pack, and a decorated board plays headless.
-#include "engine/CResource.h"
-#include "engine/CScene.h"
-#include "game/field/CBaseChip.h"
-#include "game/field/CCell.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/CFieldGeometry.h"
+#include "engine/resources/CResource.h"
+#include "engine/scene/CScene.h"
+#include "game/field/chips/CBaseChip.h"
+#include "game/field/chips/CCell.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/common/CFieldGeometry.h"
 #include "tests/integration/SdlTestEngine.h"
 
 namespace {

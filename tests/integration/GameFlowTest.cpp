@@ -1,11 +1,11 @@
 // The game's own application on the SDL engine with the built pack, frame by frame at a fixed step: the logos of
 // setting.cfg, the loading screen, then the main menu asking for the first player's name; the options and in-game menu
 // layouts with every control they need. Nothing the code asks for may be missing from the pack.
-#include "core/CGameProperties.h"
-#include "engine/CGameManager.h"
-#include "engine/CResourceCache.h"
-#include "engine/ShellCallbacks.h"
-#include "game/app/CApplication.h"
+#include "core/input/CGameProperties.h"
+#include "engine/pictures/CResourceCache.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/startup/ShellCallbacks.h"
+#include "game/app/flow/CApplication.h"
 #include "tests/integration/SdlTestEngine.h"
 
 #include <algorithm>

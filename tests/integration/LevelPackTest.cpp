@@ -1,5 +1,5 @@
 // The built pack holds the test levels, and the board's level reader reads them through the real engine.
-#include "game/field/CLevelDescription.h"
+#include "game/field/level/CLevelDescription.h"
 #include "tests/integration/SdlTestEngine.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The main menu on the SDL engine with the built pack: the menu of a returning player, then the stage map with
 // the opened stages bright and a stage pointed at; the high scores with a new entry and the help over the menu.
 // Each in a screenshot, with nothing missing from the pack.
-#include "core/CGameProperties.h"
-#include "game/app/CHelpScreen.h"
-#include "game/app/CHighScoreScreen.h"
-#include "game/app/CMainMenuScreen.h"
-#include "game/app/CPlayerManager.h"
+#include "core/input/CGameProperties.h"
+#include "game/app/menus/CHelpScreen.h"
+#include "game/app/menus/CHighScoreScreen.h"
+#include "game/app/menus/CMainMenuScreen.h"
+#include "game/app/players/CPlayerManager.h"
 #include "tests/integration/ScriptedFrames.h"
 
 #include <SDL_image.h>

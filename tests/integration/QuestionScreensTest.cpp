@@ -1,13 +1,13 @@
 // The game's questions and hint windows on the SDL engine with the built pack: the level-in-progress question
 // answered by a click, the no-more-moves question, a level number typed into the cheat screen, a tutorial
 // explanation and a new bonus's picture with its pointer; nothing missing from the pack.
-#include "core/CGameProperties.h"
-#include "game/app/CCheatScreen.h"
-#include "game/app/CHintScreen.h"
-#include "game/app/CHintScreen2.h"
-#include "game/app/CContinueRestartCancelMenuScreen.h"
-#include "game/app/CNoMoreMoves.h"
-#include "game/app/CPlayerManager.h"
+#include "core/input/CGameProperties.h"
+#include "game/app/hints/CHintScreen.h"
+#include "game/app/hints/CHintScreen2.h"
+#include "game/app/play/CCheatScreen.h"
+#include "game/app/play/CContinueRestartCancelMenuScreen.h"
+#include "game/app/play/CNoMoreMoves.h"
+#include "game/app/players/CPlayerManager.h"
 #include "tests/integration/ScriptedScreens.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The built pack end to end on the real engine: the byte code, the fonts, the logo texture and the text table.
 #include "tests/integration/SdlTestEngine.h"
 
-#include "engine/CFont.h"
-#include "engine/CResource.h"
-#include "engine/CResourceCache.h"
+#include "engine/pictures/CResourceCache.h"
+#include "engine/resources/CResource.h"
+#include "engine/text/CFont.h"
 
 #include <filesystem>
 

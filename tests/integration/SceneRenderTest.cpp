@@ -1,13 +1,13 @@
 // A scene on the real engine, headless: a text, then a clipping, then a rotated sprite cut by it; pixels probed.
 #include "tests/integration/SdlTestEngine.h"
 
-#include "core/CGameProperties.h"
-#include "engine/CClippingObjectData.h"
-#include "engine/CResource.h"
-#include "engine/CScene.h"
-#include "engine/CSpriteObjectData.h"
-#include "engine/CTextDescription.h"
-#include "engine/CTextSpriteObjectData.h"
+#include "core/input/CGameProperties.h"
+#include "engine/resources/CClippingObjectData.h"
+#include "engine/resources/CResource.h"
+#include "engine/resources/CSpriteObjectData.h"
+#include "engine/resources/CTextSpriteObjectData.h"
+#include "engine/scene/CScene.h"
+#include "engine/text/CTextDescription.h"
 #include "tests/support/SceneParts.h"
 
 #include <cmath>

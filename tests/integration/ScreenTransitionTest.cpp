@@ -1,16 +1,16 @@
 // The game's start-up on the SDL engine with a test screen: it shows, hands over through a cross-fade, and the
 // custom cursor is drawn over the fade.
-#include "SdlTestEngine.h"
+#include "tests/integration/SdlTestEngine.h"
 
-#include "core/CKeyset.h"
-#include "core/CMouse.h"
-#include "engine/CApplication.h"
-#include "engine/CCustomCursor.h"
-#include "engine/CGameManager.h"
-#include "engine/CScreenAbstract.h"
-#include "engine/CSmoothShow.h"
-#include "engine/EntryPoint.h"
-#include "engine/ShellCallbacks.h"
+#include "core/input/CKeyset.h"
+#include "core/input/CMouse.h"
+#include "engine/screens/CCustomCursor.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/screens/CScreenAbstract.h"
+#include "engine/screens/CSmoothShow.h"
+#include "engine/startup/CApplication.h"
+#include "engine/startup/EntryPoint.h"
+#include "engine/startup/ShellCallbacks.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -2,9 +2,9 @@
 // one runs before each frame until the list is done, and a fixture that shows screens of the built pack with them.
 #pragma once
 
-#include "engine/CApplication.h"
-#include "engine/CGameManager.h"
-#include "engine/ShellCallbacks.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/startup/CApplication.h"
+#include "engine/startup/ShellCallbacks.h"
 #include "tests/integration/SdlEvents.h"
 #include "tests/integration/SdlTestEngine.h"
 

@@ -1,8 +1,8 @@
 // A fixture that runs the real SDL engine headless in a scratch folder of its own.
 #pragma once
 
-#include "core/CGameProperties.h"
-#include "engine/ShellCallbacks.h"
+#include "core/input/CGameProperties.h"
+#include "engine/startup/ShellCallbacks.h"
 #include "platform/sdl/CSdlEngine.h"
 
 #include <gtest/gtest.h>

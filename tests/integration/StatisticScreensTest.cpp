@@ -1,10 +1,10 @@
 // The stage card and the statistic screen on the SDL engine with the built pack: the card before a stage, and
 // a won level's statistic with the stage's gems, its items and the score, with nothing missing from the pack.
-#include "game/app/CPlayerManager.h"
-#include "game/app/CStageScreen.h"
-#include "game/app/CStatisticScreen.h"
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CGameField.h"
+#include "game/app/play/CStageScreen.h"
+#include "game/app/play/CStatisticScreen.h"
+#include "game/app/players/CPlayerManager.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 #include "tests/integration/ScriptedScreens.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The framework's stock screens on the SDL engine with the built pack: a name typed with real key and text
 // events, questions answered by real mouse clicks, a player removed from the change-player list.
-#include "core/CGameProperties.h"
-#include "engine/CApplication.h"
-#include "engine/CChangePlayerMenuScreen.h"
-#include "engine/CGameManager.h"
-#include "engine/CListBoxControl.h"
-#include "engine/ShellCallbacks.h"
+#include "core/input/CGameProperties.h"
+#include "engine/gui/CChangePlayerMenuScreen.h"
+#include "engine/gui/CListBoxControl.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/startup/CApplication.h"
+#include "engine/startup/ShellCallbacks.h"
 #include "tests/integration/ScriptedScreens.h"
 #include "tests/integration/SdlEvents.h"
 #include "tests/integration/SdlTestEngine.h"

@@ -1,7 +1,7 @@
 // The recording fake engine behaves as the tests of every other folder expect it to.
 #include "tests/support/FakeHGE.h"
 
-#include "core/Log.h"
+#include "core/object/Log.h"
 #include "platform/hgeHandle.h"
 
 #include <cstring>

@@ -1,14 +1,14 @@
 // Animation descriptions, drawables, a scene and a data source built in code, for the animation model's tests.
 #pragma once
 
-#include "core/CAnimationObject.h"
-#include "core/CDrawableAbstract.h"
-#include "core/IAnimationData.h"
-#include "core/IAnimationDataSource.h"
-#include "core/IDrawableObjectData.h"
-#include "core/IScene.h"
-#include "core/ISound.h"
-#include "core/ISoundObjectData.h"
+#include "core/animation/CAnimationObject.h"
+#include "core/animation/IAnimationData.h"
+#include "core/animation/IAnimationDataSource.h"
+#include "core/drawables/CDrawableAbstract.h"
+#include "core/drawables/IDrawableObjectData.h"
+#include "core/drawables/IScene.h"
+#include "core/drawables/ISound.h"
+#include "core/drawables/ISoundObjectData.h"
 
 #include <algorithm>
 #include <map>

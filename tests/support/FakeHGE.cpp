@@ -1,7 +1,7 @@
 // The recording fake engine: every HGE call recorded, input and time scripted, files served from memory.
 #include "tests/support/FakeHGE.h"
 
-#include "core/Log.h"
+#include "core/object/Log.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
 // Building animation descriptions in code, for tests and benchmarks that draw scenes without a script.
 #pragma once
 
-#include "engine/CAnimationData.h"
-#include "engine/CNamedPart.h"
-#include "engine/CResource.h"
+#include "engine/resources/CAnimationData.h"
+#include "engine/resources/CNamedPart.h"
+#include "engine/resources/CResource.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The level compiler: source to record, record to source, and the level file round trips through both.
 #include "tools/levelc/LevelSource.h"
 
-#include "game/field/FieldIds.h"
+#include "game/field/common/FieldIds.h"
 
 #include <gtest/gtest.h>
 

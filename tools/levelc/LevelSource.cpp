@@ -1,7 +1,7 @@
 // Compiles the level source text into a level record and writes a record back as source.
 #include "tools/levelc/LevelSource.h"
 
-#include "game/field/FieldIds.h"
+#include "game/field/common/FieldIds.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // The level source text: compiled into a level record, and written back from one.
 #pragma once
 
-#include "game/field/CLevelDescription.h"
+#include "game/field/level/CLevelDescription.h"
 
 #include <string>
 

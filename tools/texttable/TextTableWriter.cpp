@@ -1,7 +1,7 @@
 // The text table writer: parsing the UTF-8 sources and writing the UTF-16 table and the script constants.
 #include "tools/texttable/TextTableWriter.h"
 
-#include "core/TextConversion.h"
+#include "core/io/TextConversion.h"
 
 #include <cstdio>
 #include <set>

@@ -1,8 +1,8 @@
 // Screen cross-fades through the screen manager's effect.
-#include "game/app/ScreenFade.h"
+#include "game/app/common/ScreenFade.h"
 
-#include "engine/CGameManager.h"
-#include "engine/CSmoothShow.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/screens/CSmoothShow.h"
 
 void StartScreenFade(const KW::THolder<KW::IScene>& scene, float milliseconds) {
   KW::THolder<KW::HGENS::CSmoothShow> fade(new KW::HGENS::CSmoothShow);

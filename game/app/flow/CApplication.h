@@ -2,12 +2,12 @@
 // block of the settings file, the gameplay timings and the custom cursor's pressed and released looks.
 #pragma once
 
-#include "core/IDataInputStream.h"
-#include "core/IDataOutputStream.h"
-#include "core/TDelegate.h"
-#include "engine/CApplication.h"
-#include "engine/IGameManager.h"
-#include "engine/IScreen.h"
+#include "core/io/IDataInputStream.h"
+#include "core/io/IDataOutputStream.h"
+#include "core/object/TDelegate.h"
+#include "engine/screens/IGameManager.h"
+#include "engine/screens/IScreen.h"
+#include "engine/startup/CApplication.h"
 
 #include <string>
 #include <unordered_map>

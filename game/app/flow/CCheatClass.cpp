@@ -1,9 +1,9 @@
 // Cheat mode: matching the typed characters against the code, and moving the indicator between screens.
-#include "game/app/CCheatClass.h"
+#include "game/app/flow/CCheatClass.h"
 
-#include "core/IScene.h"
-#include "engine/CGameManager.h"
-#include "game/field/CFieldContext.h"
+#include "core/drawables/IScene.h"
+#include "engine/screens/CGameManager.h"
+#include "game/field/common/CFieldContext.h"
 
 using KW::THolder;
 

@@ -2,7 +2,7 @@
 // indicator follows the active screen while the mode is on.
 #pragma once
 
-#include "game/app/ICheatListener.h"
+#include "game/app/flow/ICheatListener.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Reading the gameplay timings.
-#include "game/app/GameProcessSettings.h"
+#include "game/app/flow/GameProcessSettings.h"
 
-#include "core/CGameProperties.h"
+#include "core/input/CGameProperties.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

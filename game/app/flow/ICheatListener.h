@@ -1,9 +1,9 @@
 // What the application needs of the cheat-code listener: typed characters, new screens and its indicator.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/THolder.h"
-#include "engine/IScreen.h"
+#include "core/animation/IAnimation.h"
+#include "core/object/THolder.h"
+#include "engine/screens/IScreen.h"
 
 class ICheatListener {
 public:

@@ -1,9 +1,9 @@
 // The tutorial explanation: its "ok", and the board that keeps running under it.
-#include "game/app/CHintScreen.h"
+#include "game/app/hints/CHintScreen.h"
 
-#include "engine/CGameManager.h"
-#include "engine/MenuSounds.h"
-#include "game/field/CGameField.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/screens/CGameManager.h"
+#include "game/field/board/CGameField.h"
 
 using namespace KW::HGENS;
 

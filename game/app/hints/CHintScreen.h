@@ -1,7 +1,7 @@
 // A tutorial step's explanation over the running level: "ok" closes it, and so does the move it asks for.
 #pragma once
 
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
 class CHintScreen : public KW::HGENS::CMenuScreenAbstract {
 public:

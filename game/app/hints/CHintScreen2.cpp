@@ -1,11 +1,11 @@
 // The one-time picture: its "ok" and Escape, and the arrow pointing from the window to the new bonus.
-#include "game/app/CHintScreen2.h"
+#include "game/app/hints/CHintScreen2.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "core/IScene.h"
-#include "engine/CGameManager.h"
-#include "engine/MenuSounds.h"
+#include "core/drawables/IScene.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/screens/CGameManager.h"
 
 using namespace KW::HGENS;
 

@@ -2,7 +2,7 @@
 // new bonus's cell when there is one; "ok" or Escape closes it.
 #pragma once
 
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
 class CHintScreen2 : public KW::HGENS::CMenuScreenAbstract {
 public:

@@ -1,16 +1,16 @@
 // The tutorial's steps on the board, and the one-time bonus, combo and whirlwind pictures.
-#include "game/app/CHintStrategy.h"
+#include "game/app/hints/CHintStrategy.h"
 
-#include "core/CGameProperties.h"
-#include "core/IAnimationData.h"
-#include "core/IScene.h"
-#include "engine/CGameManager.h"
-#include "engine/CResource.h"
-#include "game/app/CPlayerManager.h"
-#include "game/app/HintTables.h"
-#include "game/app/ScreenNames.h"
-#include "game/field/CFieldGeometry.h"
-#include "game/field/CGameField.h"
+#include "core/animation/IAnimationData.h"
+#include "core/drawables/IScene.h"
+#include "core/input/CGameProperties.h"
+#include "engine/resources/CResource.h"
+#include "engine/screens/CGameManager.h"
+#include "game/app/common/ScreenNames.h"
+#include "game/app/hints/HintTables.h"
+#include "game/app/players/CPlayerManager.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/common/CFieldGeometry.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // whirlwind; every hint clears the current player's flag as it shows.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "engine/IScreen.h"
-#include "game/field/IFieldHints.h"
+#include "core/animation/IAnimation.h"
+#include "engine/screens/IScreen.h"
+#include "game/field/common/IFieldHints.h"
 
 #include <vector>
 

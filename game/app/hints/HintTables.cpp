@@ -1,5 +1,5 @@
 // The tutorial table, the bonus hint table and the arrow pictures.
-#include "game/app/HintTables.h"
+#include "game/app/hints/HintTables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The tutorial's steps and the bonus hints, each shown once per player: what shows, where, and on which move.
 #pragma once
 
-#include "core/TPoint.h"
+#include "core/object/TPoint.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // The combo meter's layers.
-#include "game/app/CCombometrBar.h"
+#include "game/app/hud/CCombometrBar.h"
 
-#include "engine/LayoutElements.h"
+#include "engine/gui/LayoutElements.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The combo meter of the HUD: the bar with three light layers and three colour layers that follow its frame.
 #pragma once
 
-#include "game/app/CProgressBar.h"
+#include "game/app/hud/CProgressBar.h"
 
 class CCombometrBar : public CProgressBar {
 public:

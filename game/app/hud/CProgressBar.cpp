@@ -1,7 +1,7 @@
 // The HUD bar's easing and its light.
-#include "game/app/CProgressBar.h"
+#include "game/app/hud/CProgressBar.h"
 
-#include "engine/LayoutElements.h"
+#include "engine/gui/LayoutElements.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // light overlay blinks once.
 #pragma once
 
-#include "core/IAnimation.h"
+#include "core/animation/IAnimation.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The receding text crawl.
-#include "game/app/CStarText.h"
+#include "game/app/hud/CStarText.h"
 
-#include "core/AnswerInterface.h"
+#include "core/object/AnswerInterface.h"
 #include "platform/hgeDistortionMesh.h"
 
 #include <algorithm>

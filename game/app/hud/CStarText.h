@@ -2,10 +2,10 @@
 // distortion mesh whose rows rise and narrow inside a band at the bottom of the screen.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/IAnimation.h"
-#include "core/IDrawable.h"
-#include "core/IScene.h"
+#include "core/animation/IAnimation.h"
+#include "core/drawables/IDrawable.h"
+#include "core/drawables/IScene.h"
+#include "core/object/CRefCount.h"
 #include "platform/HGE.h"
 
 #include <memory>

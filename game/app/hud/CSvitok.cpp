@@ -1,9 +1,9 @@
 // The word scroll's drawing and letter places.
-#include "game/app/CSvitok.h"
+#include "game/app/hud/CSvitok.h"
 
-#include "core/AnswerInterface.h"
-#include "engine/CGameSound.h"
-#include "engine/CResource.h"
+#include "core/object/AnswerInterface.h"
+#include "engine/resources/CResource.h"
+#include "engine/sound/CGameSound.h"
 
 namespace {
 

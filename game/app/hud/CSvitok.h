@@ -1,12 +1,12 @@
 // The word scroll of word levels: the word letter by letter, taken letters bright and the others dim.
 #pragma once
 
-#include "core/CRect.h"
-#include "core/IDrawable.h"
-#include "core/IScene.h"
-#include "engine/IFont.h"
-#include "game/app/ISvitok.h"
-#include "game/field/IWordScroll.h"
+#include "core/drawables/IDrawable.h"
+#include "core/drawables/IScene.h"
+#include "core/object/CRect.h"
+#include "engine/text/IFont.h"
+#include "game/app/hud/ISvitok.h"
+#include "game/field/common/IWordScroll.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The word scroll's own interface: where each letter stands, the word, taking letters, visibility and placing.
 #pragma once
 
-#include "core/IBase.h"
-#include "core/TPoint.h"
+#include "core/object/IBase.h"
+#include "core/object/TPoint.h"
 
 #include <string>
 

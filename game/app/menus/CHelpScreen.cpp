@@ -1,9 +1,9 @@
 // Paging through the help: each page fades in over the last one as it fades out.
-#include "game/app/CHelpScreen.h"
+#include "game/app/menus/CHelpScreen.h"
 
-#include "core/CKeyset.h"
-#include "engine/MenuSounds.h"
-#include "engine/ScreenTitle.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/gui/ScreenTitle.h"
 
 using namespace KW::HGENS;
 using KW::THolder;

@@ -2,9 +2,9 @@
 // a page counter and a cross-fade between pages.
 #pragma once
 
-#include "engine/CMenuScreenAbstract.h"
-#include "engine/LayoutElements.h"
-#include "game/field/CFlyObject.h"
+#include "engine/gui/CMenuScreenAbstract.h"
+#include "engine/gui/LayoutElements.h"
+#include "game/field/moves/CFlyObject.h"
 
 #include <string>
 #include <vector>

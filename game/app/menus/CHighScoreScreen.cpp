@@ -1,12 +1,12 @@
 // Filling the high-score rows from the player store and marking the newest entry once.
-#include "game/app/CHighScoreScreen.h"
+#include "game/app/menus/CHighScoreScreen.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CGameSound.h"
-#include "engine/MenuSounds.h"
-#include "engine/ScreenTitle.h"
-#include "game/app/CPlayerManager.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/gui/ScreenTitle.h"
+#include "engine/sound/CGameSound.h"
+#include "game/app/players/CPlayerManager.h"
 
 using namespace KW::HGENS;
 using KW::THolder;

@@ -2,8 +2,8 @@
 // just entered the table.
 #pragma once
 
-#include "engine/CMenuScreenAbstract.h"
-#include "engine/LayoutElements.h"
+#include "engine/gui/CMenuScreenAbstract.h"
+#include "engine/gui/LayoutElements.h"
 
 #include <vector>
 

@@ -1,16 +1,16 @@
 // The main menu's buttons and modes: the menu, the continue mode on the current stage, and the stage map.
-#include "game/app/CMainMenuScreen.h"
+#include "game/app/menus/CMainMenuScreen.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "core/CMouse.h"
-#include "engine/CGameManager.h"
-#include "engine/CResource.h"
-#include "engine/LayoutElements.h"
-#include "engine/MenuSounds.h"
-#include "game/app/CPlayerManager.h"
-#include "game/app/ScreenFade.h"
-#include "game/app/ScreenNames.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "core/input/CMouse.h"
+#include "engine/gui/LayoutElements.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/resources/CResource.h"
+#include "engine/screens/CGameManager.h"
+#include "game/app/common/ScreenFade.h"
+#include "game/app/common/ScreenNames.h"
+#include "game/app/players/CPlayerManager.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

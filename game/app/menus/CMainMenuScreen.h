@@ -1,10 +1,10 @@
 // The main menu: the player's name, the menu buttons, a first-visit hint, and the stage map with its two modes.
 #pragma once
 
-#include "engine/CMenuScreenAbstract.h"
-#include "engine/CMusic.h"
-#include "game/app/CMapItem.h"
-#include "game/app/CStageMap.h"
+#include "engine/gui/CMenuScreenAbstract.h"
+#include "engine/sound/CMusic.h"
+#include "game/app/menus/CMapItem.h"
+#include "game/app/menus/CStageMap.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 // The looks of a stage on the map: current, new, open, selected and not selected.
-#include "game/app/CMapItem.h"
+#include "game/app/menus/CMapItem.h"
 
-#include "engine/CGameSound.h"
+#include "engine/sound/CGameSound.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // One stage on the main menu's map: its picture, highlight frame, own animation and name plate, and its state.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/IAnimation.h"
-#include "core/THolder.h"
+#include "core/animation/IAnimation.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
 
 class CMapItem : public KW::CRefCount {
 public:

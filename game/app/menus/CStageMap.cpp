@@ -1,5 +1,5 @@
 // Reading the stage map file and looking up the stage under a pixel.
-#include "game/app/CStageMap.h"
+#include "game/app/menus/CStageMap.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,9 +1,9 @@
 // The change-player screen: the store's names in the list, new and removed names in the store, and the name
 // selected at the close as the current player.
-#include "game/app/CTarnoviaChangePlayerMenuScreen.h"
+#include "game/app/menus/CTarnoviaChangePlayerMenuScreen.h"
 
-#include "engine/MenuSounds.h"
-#include "game/app/CPlayerManager.h"
+#include "engine/gui/MenuSounds.h"
+#include "game/app/players/CPlayerManager.h"
 
 using namespace KW::HGENS;
 

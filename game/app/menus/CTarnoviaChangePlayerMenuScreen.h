@@ -1,7 +1,7 @@
 // The change-player screen of the game: the stock list of names, kept in line with the player store.
 #pragma once
 
-#include "engine/CChangePlayerMenuScreen.h"
+#include "engine/gui/CChangePlayerMenuScreen.h"
 
 class CTarnoviaChangePlayerMenuScreen : public KW::HGENS::CChangePlayerMenuScreen {
 public:

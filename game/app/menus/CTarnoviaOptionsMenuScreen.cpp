@@ -1,13 +1,13 @@
 // The options screen's controls and what each one changes.
-#include "game/app/CTarnoviaOptionsMenuScreen.h"
+#include "game/app/menus/CTarnoviaOptionsMenuScreen.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CCustomCursor.h"
-#include "engine/CGameSound.h"
-#include "engine/MenuSounds.h"
-#include "engine/ScreenTitle.h"
-#include "engine/Services.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/gui/ScreenTitle.h"
+#include "engine/screens/CCustomCursor.h"
+#include "engine/sound/CGameSound.h"
+#include "engine/startup/Services.h"
 #include "platform/hgeHandle.h"
 
 using namespace KW::HGENS;

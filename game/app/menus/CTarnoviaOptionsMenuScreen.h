@@ -1,9 +1,9 @@
 // The options screen: full screen, custom cursor, music and sound volumes, each applied at once.
 #pragma once
 
-#include "engine/CCheckBoxControl.h"
-#include "engine/CMenuScreenAbstract.h"
-#include "engine/CSliderControl.h"
+#include "engine/gui/CCheckBoxControl.h"
+#include "engine/gui/CMenuScreenAbstract.h"
+#include "engine/gui/CSliderControl.h"
 
 class CTarnoviaOptionsMenuScreen : public KW::HGENS::CMenuScreenAbstract {
 public:

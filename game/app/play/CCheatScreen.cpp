@@ -1,10 +1,10 @@
 // The cheat screen: the level number typed, the "ok" that works while there is one, and the number handed on.
-#include "game/app/CCheatScreen.h"
+#include "game/app/play/CCheatScreen.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CResource.h"
-#include "engine/MenuSounds.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/resources/CResource.h"
 
 using namespace KW::HGENS;
 

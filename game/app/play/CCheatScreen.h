@@ -1,8 +1,8 @@
 // The cheat mode's level choice: a number of up to three digits, "ok" while one is typed, Escape to go back.
 #pragma once
 
-#include "engine/CEditControl.h"
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CEditControl.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
 class CCheatScreen : public KW::HGENS::CMenuScreenAbstract {
 public:

@@ -1,10 +1,10 @@
 // The continue, restart or cancel question's commands and its panel.
-#include "game/app/CContinueRestartCancelMenuScreen.h"
+#include "game/app/play/CContinueRestartCancelMenuScreen.h"
 
-#include "engine/CResource.h"
-#include "engine/LayoutElements.h"
-#include "engine/MenuSounds.h"
-#include "game/app/CPlayerManager.h"
+#include "engine/gui/LayoutElements.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/resources/CResource.h"
+#include "game/app/players/CPlayerManager.h"
 
 using namespace KW::HGENS;
 

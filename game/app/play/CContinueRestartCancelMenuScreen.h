@@ -1,7 +1,7 @@
 // The question before a level in progress: continue it, restart it, or cancel; with the player's level and score.
 #pragma once
 
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
 class CContinueRestartCancelMenuScreen : public KW::HGENS::CMenuScreenAbstract {
 public:

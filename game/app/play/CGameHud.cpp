@@ -1,9 +1,9 @@
 // The HUD around the board.
-#include "game/app/CGameHud.h"
+#include "game/app/play/CGameHud.h"
 
-#include "engine/LayoutElements.h"
-#include "game/app/CHintStrategy.h"
-#include "game/field/CGameField.h"
+#include "engine/gui/LayoutElements.h"
+#include "game/app/hints/CHintStrategy.h"
+#include "game/field/board/CGameField.h"
 
 namespace {
 

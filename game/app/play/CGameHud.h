@@ -2,11 +2,11 @@
 // word scroll with its frame. The bars show the values the board keeps.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/IScene.h"
-#include "game/app/CCombometrBar.h"
-#include "game/app/CProgressBar.h"
-#include "game/app/CSvitok.h"
+#include "core/animation/IAnimation.h"
+#include "core/drawables/IScene.h"
+#include "game/app/hud/CCombometrBar.h"
+#include "game/app/hud/CProgressBar.h"
+#include "game/app/hud/CSvitok.h"
 
 class CGameField;
 

@@ -2,12 +2,12 @@
 // background and music, the way on after a level, and the level in progress kept in the player's record.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "engine/CButtonControl.h"
-#include "engine/CMenuScreenAbstract.h"
-#include "game/app/CGameHud.h"
-#include "game/field/CFlyObject.h"
-#include "game/field/CGameField.h"
+#include "core/animation/IAnimation.h"
+#include "engine/gui/CButtonControl.h"
+#include "engine/gui/CMenuScreenAbstract.h"
+#include "game/app/play/CGameHud.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/moves/CFlyObject.h"
 
 #include <list>
 #include <string>

@@ -1,11 +1,11 @@
 // The in-game menu's commands and its help button.
-#include "game/app/CInGameMenu.h"
+#include "game/app/play/CInGameMenu.h"
 
-#include "core/CKeyset.h"
-#include "engine/CGameManager.h"
-#include "engine/CGameSound.h"
-#include "engine/MenuSounds.h"
-#include "engine/ScreenTitle.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/gui/ScreenTitle.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/sound/CGameSound.h"
 
 using namespace KW::HGENS;
 using KW::THolder;

@@ -1,7 +1,7 @@
 // The menu over a running level: resume, back to the main menu, help, and the options' four settings.
 #pragma once
 
-#include "game/app/CTarnoviaOptionsMenuScreen.h"
+#include "game/app/menus/CTarnoviaOptionsMenuScreen.h"
 
 class CInGameMenu : public CTarnoviaOptionsMenuScreen {
 public:

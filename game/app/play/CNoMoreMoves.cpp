@@ -1,7 +1,7 @@
 // The no-more-moves question's two commands.
-#include "game/app/CNoMoreMoves.h"
+#include "game/app/play/CNoMoreMoves.h"
 
-#include "engine/MenuSounds.h"
+#include "engine/gui/MenuSounds.h"
 
 using namespace KW::HGENS;
 

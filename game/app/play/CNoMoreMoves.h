@@ -1,7 +1,7 @@
 // The question when no move is left: "yes" or "no", answered at once without a hide animation.
 #pragma once
 
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
 class CNoMoreMoves : public KW::HGENS::CMenuScreenAbstract {
 public:

@@ -1,10 +1,10 @@
 // The stage screen's command, key and title.
-#include "game/app/CStageScreen.h"
+#include "game/app/play/CStageScreen.h"
 
-#include "core/CKeyset.h"
-#include "engine/CResource.h"
-#include "engine/MenuSounds.h"
-#include "game/app/CPlayerManager.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/resources/CResource.h"
+#include "game/app/players/CPlayerManager.h"
 
 #include <string>
 

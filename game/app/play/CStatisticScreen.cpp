@@ -1,16 +1,16 @@
 // The statistic screen: its panel, the item sequence, the score count-up and the two steps of "ok".
-#include "game/app/CStatisticScreen.h"
+#include "game/app/play/CStatisticScreen.h"
 
-#include "core/CKeyset.h"
-#include "core/IScene.h"
-#include "engine/CGameSound.h"
-#include "engine/CResource.h"
-#include "engine/LayoutElements.h"
-#include "engine/MenuSounds.h"
-#include "engine/ScreenTitle.h"
-#include "game/app/CPlayerManager.h"
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CGameField.h"
+#include "core/drawables/IScene.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/LayoutElements.h"
+#include "engine/gui/MenuSounds.h"
+#include "engine/gui/ScreenTitle.h"
+#include "engine/resources/CResource.h"
+#include "engine/sound/CGameSound.h"
+#include "game/app/players/CPlayerManager.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // that earned bonus points, each adding its points to the score shown.
 #pragma once
 
-#include "engine/CMenuScreenAbstract.h"
-#include "engine/LayoutElements.h"
-#include "game/field/CFlyObject.h"
+#include "engine/gui/CMenuScreenAbstract.h"
+#include "engine/gui/LayoutElements.h"
+#include "game/field/moves/CFlyObject.h"
 
 #include <list>
 #include <map>

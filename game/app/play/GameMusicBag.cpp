@@ -1,5 +1,5 @@
 // The game's music bag.
-#include "game/app/GameMusicBag.h"
+#include "game/app/play/GameMusicBag.h"
 
 CWeightedBag& GameMusicBag() {
   static CWeightedBag bag;

@@ -1,7 +1,7 @@
 // The current profile's counters and flags for the board.
-#include "game/app/CCurrentPlayer.h"
+#include "game/app/players/CCurrentPlayer.h"
 
-#include "game/app/CPlayerManager.h"
+#include "game/app/players/CPlayerManager.h"
 
 namespace {
 

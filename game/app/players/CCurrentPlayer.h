@@ -1,7 +1,7 @@
 // The board's view of the current player: the player store's current profile behind the board's interface.
 #pragma once
 
-#include "game/field/IFieldPlayer.h"
+#include "game/field/common/IFieldPlayer.h"
 
 class CCurrentPlayer : public IFieldPlayer {
 public:

@@ -1,10 +1,10 @@
 // The player store's profiles, high-score table, stage lookups and its block of the settings file.
-#include "game/app/CPlayerManager.h"
+#include "game/app/players/CPlayerManager.h"
 
-#include "core/CGameProperties.h"
-#include "core/Encoding.h"
-#include "game/field/CFieldReader.h"
-#include "game/field/CLevelDescription.h"
+#include "core/input/CGameProperties.h"
+#include "core/io/Encoding.h"
+#include "game/field/level/CFieldReader.h"
+#include "game/field/level/CLevelDescription.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 // The player store: profiles by name, the current player and the table of eight high scores.
 #pragma once
 
-#include "core/CInputStream.h"
-#include "core/COutputStream.h"
-#include "game/app/CPlayerProfile.h"
+#include "core/io/CInputStream.h"
+#include "core/io/COutputStream.h"
+#include "game/app/players/CPlayerProfile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The profile's defaults and its record in the players block of the settings file.
-#include "game/app/CPlayerProfile.h"
+#include "game/app/players/CPlayerProfile.h"
 
-#include "core/Encoding.h"
-#include "game/field/CFieldReader.h"
+#include "core/io/Encoding.h"
+#include "game/field/level/CFieldReader.h"
 
 #include <algorithm>
 

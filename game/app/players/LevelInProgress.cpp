@@ -1,8 +1,8 @@
 // The saved level's bytes: the board written into memory and read back from the player's record.
-#include "game/app/LevelInProgress.h"
+#include "game/app/players/LevelInProgress.h"
 
-#include "core/CMemoryStream.h"
-#include "game/field/CGameField.h"
+#include "core/io/CMemoryStream.h"
+#include "game/field/board/CGameField.h"
 
 bool WriteLevelInProgress(CGameField& field, std::string& bytes) {
   KW::CMemoryOutputStream out;

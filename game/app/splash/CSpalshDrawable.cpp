@@ -1,11 +1,11 @@
 // The splash logos: reading the list, loading the pictures, the fades and the centred drawing.
-#include "game/app/CSpalshDrawable.h"
+#include "game/app/splash/CSpalshDrawable.h"
 
-#include "core/AnswerInterface.h"
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CResourceFile.h"
-#include "engine/Jpeg2000Texture.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "core/object/AnswerInterface.h"
+#include "engine/io/CResourceFile.h"
+#include "engine/pictures/Jpeg2000Texture.h"
 #include "platform/hgeHandle.h"
 
 #include <cstdio>

@@ -2,9 +2,9 @@
 // holding and fading out, over a black screen.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/IDrawable.h"
-#include "core/IScene.h"
+#include "core/drawables/IDrawable.h"
+#include "core/drawables/IScene.h"
+#include "core/object/CRefCount.h"
 #include "platform/hgeColor.h"
 #include "platform/hgeSprite.h"
 

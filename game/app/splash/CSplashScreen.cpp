@@ -1,9 +1,9 @@
 // The loading screen.
-#include "game/app/CSplashScreen.h"
+#include "game/app/splash/CSplashScreen.h"
 
-#include "core/ISubstitutedContainer.h"
-#include "engine/CResourceCache.h"
-#include "engine/Services.h"
+#include "core/animation/ISubstitutedContainer.h"
+#include "engine/pictures/CResourceCache.h"
+#include "engine/startup/Services.h"
 
 void CSplashScreen::OnInit() {
   CScreenAbstract::OnInit();

@@ -2,8 +2,8 @@
 // layout's progress animation follows; then it hides and the main menu follows.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "engine/CScreenAbstract.h"
+#include "core/animation/IAnimation.h"
+#include "engine/screens/CScreenAbstract.h"
 
 class CSplashScreen : public KW::HGENS::CScreenAbstract {
 public:

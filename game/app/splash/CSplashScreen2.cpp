@@ -1,8 +1,8 @@
 // The logo screen.
-#include "game/app/CSplashScreen2.h"
+#include "game/app/splash/CSplashScreen2.h"
 
-#include "engine/CGameManager.h"
-#include "game/app/ScreenNames.h"
+#include "engine/screens/CGameManager.h"
+#include "game/app/common/ScreenNames.h"
 
 void CSplashScreen2::OnInit() {
   // No init event: nobody listens for this screen's.

@@ -1,9 +1,9 @@
 // The first screen of the game: the logos of "setting.cfg", then the loading screen.
 #pragma once
 
-#include "core/THolder.h"
-#include "engine/CScreenAbstract.h"
-#include "game/app/CSpalshDrawable.h"
+#include "core/object/THolder.h"
+#include "engine/screens/CScreenAbstract.h"
+#include "game/app/splash/CSpalshDrawable.h"
 
 class CSplashScreen2 : public KW::HGENS::CScreenAbstract {
 public:

@@ -1,5 +1,5 @@
 // The farewell page.
-#include "game/app/CFinalScreen.h"
+#include "game/app/trophies/CFinalScreen.h"
 
 KW::THolder<KW::IScreen> CFinalScreen::Create() { return KW::THolder<KW::IScreen>(new CFinalScreen); }
 

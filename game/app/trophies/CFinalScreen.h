@@ -1,7 +1,7 @@
 // The farewell page after the main menu's "exit": it plays its entrance and ends, and with it the program.
 #pragma once
 
-#include "engine/CScreenAbstract.h"
+#include "engine/screens/CScreenAbstract.h"
 
 class CFinalScreen : public KW::HGENS::CScreenAbstract {
 public:

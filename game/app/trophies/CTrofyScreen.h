@@ -2,9 +2,9 @@
 // presented, the hints of each slot, and the finale behind the opened gates when all seven trophies are won.
 #pragma once
 
-#include "core/CRect.h"
-#include "core/ICurve.h"
-#include "engine/CMenuScreenAbstract.h"
+#include "core/curves/ICurve.h"
+#include "core/object/CRect.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,5 +1,5 @@
 // The congratulation page over the trophy cabinet.
-#include "game/app/CTrophyFinalScreen.h"
+#include "game/app/trophies/CTrophyFinalScreen.h"
 
 using namespace KW::HGENS;
 

@@ -1,7 +1,7 @@
 // The congratulation page the trophy cabinet opens over itself when the seventh trophy comes with an artefact.
 #pragma once
 
-#include "engine/CMenuScreenAbstract.h"
+#include "engine/gui/CMenuScreenAbstract.h"
 
 class CTrophyFinalScreen : public KW::HGENS::CMenuScreenAbstract {
 public:

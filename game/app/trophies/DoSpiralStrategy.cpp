@@ -1,5 +1,5 @@
 // The spark spiral of a new artefact.
-#include "game/app/DoSpiralStrategy.h"
+#include "game/app/trophies/DoSpiralStrategy.h"
 
 #include <algorithm>
 #include <cmath>

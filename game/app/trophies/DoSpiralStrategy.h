@@ -1,8 +1,8 @@
 // The spark spiral of a new artefact: out to half the radius and back to the centre, turning as it goes.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
-#include "core/TPoint.h"
+#include "core/animation/DoBaseStrategy.h"
+#include "core/object/TPoint.h"
 
 class DoSpiralStrategy : public KW::DoBaseStrategy<KW::TPoint<float>, float> {
 public:

@@ -1,7 +1,7 @@
 // A light effect that sweeps over the board while it waits for a move.
 #pragma once
 
-#include "core/CRefCount.h"
+#include "core/object/CRefCount.h"
 
 class CGameField;
 

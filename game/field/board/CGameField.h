@@ -1,20 +1,20 @@
 // The board of one level: the grid, the selection and moves, the turn's bookkeeping, the goal and the state.
 #pragma once
 
-#include "core/CKeyset.h"
-#include "core/CInputStream.h"
-#include "core/CMouse.h"
-#include "core/COutputStream.h"
-#include "core/ITextSprite.h"
-#include "game/field/CBaseChip.h"
-#include "game/field/CCell.h"
-#include "game/field/CFieldGeometry.h"
-#include "game/field/CFlyObject.h"
-#include "game/field/CLevelDescription.h"
-#include "game/field/FieldPoints.h"
-#include "game/field/IFieldBoard.h"
-#include "game/field/IFieldHints.h"
-#include "game/field/IWordScroll.h"
+#include "core/drawables/ITextSprite.h"
+#include "core/input/CKeyset.h"
+#include "core/input/CMouse.h"
+#include "core/io/CInputStream.h"
+#include "core/io/COutputStream.h"
+#include "game/field/chips/CBaseChip.h"
+#include "game/field/chips/CCell.h"
+#include "game/field/common/CFieldGeometry.h"
+#include "game/field/common/FieldPoints.h"
+#include "game/field/common/IFieldBoard.h"
+#include "game/field/common/IFieldHints.h"
+#include "game/field/common/IWordScroll.h"
+#include "game/field/level/CLevelDescription.h"
+#include "game/field/moves/CFlyObject.h"
 
 #include <functional>
 #include <list>

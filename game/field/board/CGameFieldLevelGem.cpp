@@ -1,10 +1,10 @@
 // The level's gem: it drops into the progress bar when the board has filled, sparkles now and then, and at the
 // end flies to the statistic screen.
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
-#include "engine/LayoutElements.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/IFieldPlayer.h"
+#include "engine/gui/LayoutElements.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/common/IFieldPlayer.h"
 
 #include <cstdio>
 #include <cstdlib>

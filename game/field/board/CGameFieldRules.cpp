@@ -1,12 +1,12 @@
 // The board's rules: the line test, combos and the combo meter, substrates of removed chips, ice, bonus blasts
 // and the ways a chip leaves the board outside an explosion.
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
-#include "core/CGameProperties.h"
-#include "core/IAnimationDataSource.h"
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/CLetterChip.h"
+#include "core/animation/IAnimationDataSource.h"
+#include "core/input/CGameProperties.h"
+#include "game/field/chips/CLetterChip.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The diagonal glare sweep of the waiting board.
-#include "game/field/CRightDownGlare.h"
+#include "game/field/board/CRightDownGlare.h"
 
-#include "game/field/CFieldContext.h"
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/common/CFieldContext.h"
 
 void CRightDownGlare::Init(CGameField& board) {
   field = &board;

@@ -1,8 +1,8 @@
 // The glare that lights one "/" diagonal of the board every 200 ms, from the top-left towards the bottom-right.
 #pragma once
 
-#include "core/TPoint.h"
-#include "game/field/CBaseGlare.h"
+#include "core/object/TPoint.h"
+#include "game/field/board/CBaseGlare.h"
 
 class CRightDownGlare : public CBaseGlare {
 public:

@@ -1,12 +1,12 @@
 // A chip on the board: its type, pictures, decorations, bonus, state, motion and the rules its kind answers.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/ICurve.h"
-#include "core/THolder.h"
-#include "game/field/CBaseMoveChipStartegy.h"
-#include "game/field/CFlyObject.h"
-#include "game/field/FieldIds.h"
+#include "core/animation/IAnimation.h"
+#include "core/curves/ICurve.h"
+#include "core/object/THolder.h"
+#include "game/field/common/FieldIds.h"
+#include "game/field/moves/CBaseMoveChipStartegy.h"
+#include "game/field/moves/CFlyObject.h"
 
 #include <map>
 #include <string>

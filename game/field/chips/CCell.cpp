@@ -1,9 +1,9 @@
 // The cell's substrate, block and ice, their pictures and the process-wide counts of substrates and ice.
-#include "game/field/CCell.h"
+#include "game/field/chips/CCell.h"
 
-#include "game/field/CBaseChip.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/CFlyObject.h"
+#include "game/field/chips/CBaseChip.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/moves/CFlyObject.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 // One place of the board: the chip on it, its substrate, an optional block and ice, and their pictures.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/ICurve.h"
-#include "core/THolder.h"
-#include "game/field/FieldIds.h"
+#include "core/animation/IAnimation.h"
+#include "core/curves/ICurve.h"
+#include "core/object/THolder.h"
+#include "game/field/common/FieldIds.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // A letter chip, type 18: it carries one letter of the level's word and is collected, never matched.
 #pragma once
 
-#include "game/field/CBaseChip.h"
+#include "game/field/chips/CBaseChip.h"
 
 class CLetterChip : public CBaseChip {
 public:

@@ -1,5 +1,5 @@
 // The artefact's picture.
-#include "game/field/CMagicArtifactChip.h"
+#include "game/field/chips/CMagicArtifactChip.h"
 
 CMagicArtifactChip::CMagicArtifactChip() : CBaseChip(CHIP_MAGIC, "block.block_magic") {}
 

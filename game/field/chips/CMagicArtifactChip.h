@@ -1,7 +1,7 @@
 // The magic artefact, type 25: brought down into a pocket, never matched, burnt or blasted.
 #pragma once
 
-#include "game/field/CBaseChip.h"
+#include "game/field/chips/CBaseChip.h"
 
 class CMagicArtifactChip : public CBaseChip {
 public:

@@ -1,5 +1,5 @@
 // The negative chip's picture and its end when its decorations are removed.
-#include "game/field/CNegativeChip.h"
+#include "game/field/chips/CNegativeChip.h"
 
 CNegativeChip::CNegativeChip() : CBaseChip(CHIP_NEGATIVE, "block.block_negative") {}
 

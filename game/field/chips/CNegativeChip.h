@@ -1,7 +1,7 @@
 // The negative chip, type 17: it soils the cells it stands on and explodes when its decorations go.
 #pragma once
 
-#include "game/field/CBaseChip.h"
+#include "game/field/chips/CBaseChip.h"
 
 class CNegativeChip : public CBaseChip {
 public:

@@ -1,5 +1,5 @@
 // The segmental halves' pictures.
-#include "game/field/CSegmentalChip.h"
+#include "game/field/chips/CSegmentalChip.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A segmental half, types 19-24: two halves of a pair travel to each other along a line.
 #pragma once
 
-#include "game/field/CBaseChip.h"
+#include "game/field/chips/CBaseChip.h"
 
 class CSegmentalChip : public CBaseChip {
 public:

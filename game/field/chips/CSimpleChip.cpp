@@ -1,5 +1,5 @@
 // The plain chip's picture.
-#include "game/field/CSimpleChip.h"
+#include "game/field/chips/CSimpleChip.h"
 
 CSimpleChip::CSimpleChip(int chipType) : CBaseChip(chipType, "block.block_" + std::to_string(chipType)) {}
 

@@ -1,7 +1,7 @@
 // A plain coloured chip, types 1-16.
 #pragma once
 
-#include "game/field/CBaseChip.h"
+#include "game/field/chips/CBaseChip.h"
 
 class CSimpleChip : public CBaseChip {
 public:

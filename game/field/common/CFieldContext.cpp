@@ -1,8 +1,8 @@
 // The board's process-wide counters and hooks.
-#include "game/field/CFieldContext.h"
+#include "game/field/common/CFieldContext.h"
 
-#include "core/IAnimationDataSource.h"
-#include "engine/CGameSound.h"
+#include "core/animation/IAnimationDataSource.h"
+#include "engine/sound/CGameSound.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The board's process-wide state in one place: live counts of chips, substrates and ice, and the current board.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/IScene.h"
-#include "game/field/FieldIds.h"
+#include "core/animation/IAnimation.h"
+#include "core/drawables/IScene.h"
+#include "game/field/common/FieldIds.h"
 
 #include <string>
 

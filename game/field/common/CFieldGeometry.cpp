@@ -1,5 +1,5 @@
 // The hexagonal grid's mappings between cells and screen points, and its neighbour table.
-#include "game/field/CFieldGeometry.h"
+#include "game/field/common/CFieldGeometry.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The one hexagonal-grid geometry of the board: cells to screen points, points to cells, neighbour steps.
 #pragma once
 
-#include "core/TPoint.h"
+#include "core/object/TPoint.h"
 
 // Direction codes are bit sets: 1 left, 2 right, 4 up, 8 down.
 enum : int {

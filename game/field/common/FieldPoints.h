@@ -1,7 +1,7 @@
 // Board places as {row, col} and the hash sets of them that the board, its states and the goal keep.
 #pragma once
 
-#include "core/TPoint.h"
+#include "core/object/TPoint.h"
 
 #include <cstdint>
 #include <unordered_set>

@@ -1,7 +1,7 @@
 // The gameplay timings of the board, read from the variable store each time they are used.
 #pragma once
 
-#include "core/CGameProperties.h"
+#include "core/input/CGameProperties.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // What cells, chips and their motions need of the board they stand on; the board implements it.
 #pragma once
 
-#include "core/THolder.h"
-#include "core/TPoint.h"
+#include "core/object/THolder.h"
+#include "core/object/TPoint.h"
 
 class CCell;
 class CFlyObject;

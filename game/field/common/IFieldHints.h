@@ -1,8 +1,8 @@
 // What the board asks of the tutorial and bonus hints; the game application's hint walker implements it.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/TPoint.h"
+#include "core/object/CRefCount.h"
+#include "core/object/TPoint.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The word display of word levels as the board sees it: where each letter sits, and taking a letter in.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/TPoint.h"
+#include "core/object/CRefCount.h"
+#include "core/object/TPoint.h"
 
 class IWordScroll : public KW::CRefCount {
 public:

@@ -1,7 +1,7 @@
 // The ring outline shared by the ring fills, and the chip reveal that ends each cell's flight.
-#include "game/field/CBaseFillGameFiledStrategy.h"
+#include "game/field/fill/CBaseFillGameFiledStrategy.h"
 
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,10 +1,10 @@
 // The animations that bring a level's board onto the screen and take it away, built from the board's fly objects.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "game/field/CBaseChip.h"
-#include "game/field/CFlyObject.h"
-#include "game/field/FieldPoints.h"
+#include "core/object/CRefCount.h"
+#include "game/field/chips/CBaseChip.h"
+#include "game/field/common/FieldPoints.h"
+#include "game/field/moves/CFlyObject.h"
 
 class CGameField;
 

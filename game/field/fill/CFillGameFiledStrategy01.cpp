@@ -1,7 +1,7 @@
 // The ring fill whose cells fly out of the board's middle.
-#include "game/field/CFillGameFiledStrategy01.h"
+#include "game/field/fill/CFillGameFiledStrategy01.h"
 
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
 CFlyObjectHolder CFillGameFiledStrategy01::MakeRingFly(int ring, const CellPoint& cell) {
   const CFieldGeometry& g = CFieldGeometry::Instance();

@@ -1,7 +1,7 @@
 // A ring fill from the level's centre cell: cells fly from the board's middle to their places, ring by ring, and their chips fade in on arrival.
 #pragma once
 
-#include "game/field/CBaseFillGameFiledStrategy.h"
+#include "game/field/fill/CBaseFillGameFiledStrategy.h"
 
 class CFillGameFiledStrategy01 : public CBaseFillGameFiledStrategy {
 public:

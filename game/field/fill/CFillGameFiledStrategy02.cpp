@@ -1,5 +1,5 @@
 // The ring fill whose cells fade in where they stand.
-#include "game/field/CFillGameFiledStrategy02.h"
+#include "game/field/fill/CFillGameFiledStrategy02.h"
 
 CFlyObjectHolder CFillGameFiledStrategy02::MakeRingFly(int ring, const CellPoint&) {
   CFlyObjectHolder fly = CFlyObject::Create();

@@ -1,7 +1,7 @@
 // A ring fill from the level's centre cell: cells fade in where they stand, ring by ring, 300 ms apart, and their chips after them.
 #pragma once
 
-#include "game/field/CBaseFillGameFiledStrategy.h"
+#include "game/field/fill/CBaseFillGameFiledStrategy.h"
 
 class CFillGameFiledStrategy02 : public CBaseFillGameFiledStrategy {
 public:

@@ -1,7 +1,7 @@
 // The thrown fill: one parabola per cell from a lower corner, 100 ms between rows.
-#include "game/field/CFillGameFiledStrategy03.h"
+#include "game/field/fill/CFillGameFiledStrategy03.h"
 
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
 #include <cstdlib>
 

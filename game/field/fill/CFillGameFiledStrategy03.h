@@ -1,7 +1,7 @@
 // The fill that throws every cell with its chip onto the board from below, row by row from the last.
 #pragma once
 
-#include "game/field/CBaseFillGameFiledStrategy.h"
+#include "game/field/fill/CBaseFillGameFiledStrategy.h"
 
 class CFillGameFiledStrategy03 : public CBaseFillGameFiledStrategy {
 public:

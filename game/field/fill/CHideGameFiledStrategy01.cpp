@@ -1,7 +1,7 @@
 // The diagonal fade-out of the board.
-#include "game/field/CHideGameFiledStrategy01.h"
+#include "game/field/fill/CHideGameFiledStrategy01.h"
 
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
 void CHideGameFiledStrategy01::Schedule() {
   CGameField& board = *field;

@@ -1,7 +1,7 @@
 // The end of a level: cells and chips fade out in diagonals from the top-left corner, 100 ms apart.
 #pragma once
 
-#include "game/field/CBaseFillGameFiledStrategy.h"
+#include "game/field/fill/CBaseFillGameFiledStrategy.h"
 
 class CHideGameFiledStrategy01 : public CBaseFillGameFiledStrategy {
 public:

@@ -1,13 +1,13 @@
 // The level goal: it counts what the board reports, deals every new chip, keeps the score and judges the goal.
 #pragma once
 
-#include "core/CInputStream.h"
-#include "core/COutputStream.h"
-#include "core/ICurve.h"
-#include "game/field/CBaseChip.h"
-#include "game/field/CLevelDescription.h"
-#include "game/field/CWeightedBag.h"
-#include "game/field/FieldPoints.h"
+#include "core/curves/ICurve.h"
+#include "core/io/CInputStream.h"
+#include "core/io/COutputStream.h"
+#include "game/field/chips/CBaseChip.h"
+#include "game/field/common/FieldPoints.h"
+#include "game/field/goals/CWeightedBag.h"
+#include "game/field/level/CLevelDescription.h"
 
 #include <list>
 #include <string>

@@ -1,8 +1,8 @@
 // A goal of cleaning every stone cell of the board.
 #pragma once
 
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CFieldContext.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 class CCleanStoneGameStrategy : public CBaseGameStrategy {
 public:

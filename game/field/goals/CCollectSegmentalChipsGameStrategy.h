@@ -1,7 +1,7 @@
 // A goal of joining and collecting segmental chips.
 #pragma once
 
-#include "game/field/CBaseGameStrategy.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 class CCollectSegmentalChipsGameStrategy : public CBaseGameStrategy {
 public:

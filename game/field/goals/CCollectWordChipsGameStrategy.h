@@ -1,7 +1,7 @@
 // A goal of collecting every letter of the level's word.
 #pragma once
 
-#include "game/field/CBaseGameStrategy.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 class CCollectWordChipsGameStrategy : public CBaseGameStrategy {
 public:

@@ -1,7 +1,7 @@
 // A goal of exploding chips: silver counts 3, gold 5, marble 1.
 #pragma once
 
-#include "game/field/CBaseGameStrategy.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 class CExplodeChipsGameStrategy : public CBaseGameStrategy {
 public:

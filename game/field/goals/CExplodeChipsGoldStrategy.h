@@ -1,7 +1,7 @@
 // A goal of exploding chips on gold (1 each) and silver (two for one).
 #pragma once
 
-#include "game/field/CBaseGameStrategy.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 class CExplodeChipsGoldStrategy : public CBaseGameStrategy {
 public:

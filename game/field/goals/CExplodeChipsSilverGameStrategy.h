@@ -1,7 +1,7 @@
 // A goal of exploding chips on silver (1 each) and gold (2 each).
 #pragma once
 
-#include "game/field/CBaseGameStrategy.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 class CExplodeChipsSilverGameStrategy : public CBaseGameStrategy {
 public:

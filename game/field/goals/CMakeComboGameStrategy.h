@@ -1,7 +1,7 @@
 // A goal of making combos; each combo flies to the combo meter and to the progress bar.
 #pragma once
 
-#include "game/field/CBaseGameStrategy.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 class CMakeComboGameStrategy : public CBaseGameStrategy {
 public:

@@ -1,7 +1,7 @@
 // A goal of putting magic artefacts into their pockets.
 #pragma once
 
-#include "game/field/CBaseGameStrategy.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 class CPutDownMagicArtifactGameStrategy : public CBaseGameStrategy {
 public:

@@ -1,5 +1,5 @@
 // The weighted bag's draw and its moves between the available and the used list.
-#include "game/field/CWeightedBag.h"
+#include "game/field/goals/CWeightedBag.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Reads a file's fields through the core encodings and remembers the first failure, so a record reads in one go.
 #pragma once
 
-#include "core/Encoding.h"
+#include "core/io/Encoding.h"
 
 #include <cstdint>
 #include <string>

@@ -1,12 +1,12 @@
 // Reading and writing the level file, the grid queries and the table of 80 levels in 7 stages.
-#include "game/field/CLevelDescription.h"
+#include "game/field/level/CLevelDescription.h"
 
-#include "core/CGameProperties.h"
-#include "core/CMemoryStream.h"
-#include "engine/Services.h"
-#include "game/field/CFieldReader.h"
-#include "game/field/CFieldGeometry.h"
-#include "game/field/FieldIds.h"
+#include "core/input/CGameProperties.h"
+#include "core/io/CMemoryStream.h"
+#include "engine/startup/Services.h"
+#include "game/field/common/CFieldGeometry.h"
+#include "game/field/common/FieldIds.h"
+#include "game/field/level/CFieldReader.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

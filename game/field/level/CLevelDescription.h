@@ -1,8 +1,8 @@
 // One level as its file describes it: the grid, chip weights, word, goal and counts; and the table of levels.
 #pragma once
 
-#include "core/CInputStream.h"
-#include "core/TPoint.h"
+#include "core/io/CInputStream.h"
+#include "core/object/TPoint.h"
 
 #include <cstddef>
 #include <cstdint>

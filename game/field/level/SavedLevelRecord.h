@@ -1,8 +1,8 @@
 // The little-endian values of a saved level in progress: 4-byte ints, single bytes and 2-byte code units.
 #pragma once
 
-#include "core/CInputStream.h"
-#include "core/COutputStream.h"
+#include "core/io/CInputStream.h"
+#include "core/io/COutputStream.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // The base of the chip motion strategies: a position, scale and angle computed frame by frame, and a phase.
 #pragma once
 
-#include "core/CRefCount.h"
-#include "core/THolder.h"
-#include "core/TPoint.h"
+#include "core/object/CRefCount.h"
+#include "core/object/THolder.h"
+#include "core/object/TPoint.h"
 
 class CBaseMoveChipStartegy : public KW::CRefCount {
 public:

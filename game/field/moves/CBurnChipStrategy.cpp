@@ -1,7 +1,7 @@
 // The burning shrink.
-#include "game/field/CBurnChipStrategy.h"
+#include "game/field/moves/CBurnChipStrategy.h"
 
-#include "game/field/FieldTimings.h"
+#include "game/field/common/FieldTimings.h"
 
 CBurnChipStrategy::CBurnChipStrategy() {
   shrinkRate = 1.f / (static_cast<float>(GetDividingTiming("FallTime")) * 0.8f);

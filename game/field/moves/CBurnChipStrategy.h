@@ -1,7 +1,7 @@
 // A chip burnt by fire shrinks to nothing in 0.8 "FallTime".
 #pragma once
 
-#include "game/field/CBaseMoveChipStartegy.h"
+#include "game/field/moves/CBaseMoveChipStartegy.h"
 
 class CBurnChipStrategy : public CBaseMoveChipStartegy {
 public:

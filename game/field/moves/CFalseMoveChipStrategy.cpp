@@ -1,5 +1,5 @@
 // The there-and-back move.
-#include "game/field/CFalseMoveChipStrategy.h"
+#include "game/field/moves/CFalseMoveChipStrategy.h"
 
 CFalseMoveChipStrategy::CFalseMoveChipStrategy(const KW::TPoint<int>& from, const KW::TPoint<int>& to, float duration)
     : CMoveChipStrategy(from, to, duration, 2.f) {}

@@ -1,7 +1,7 @@
 // A refused swap: out to the neighbour's point and back in a given time.
 #pragma once
 
-#include "game/field/CMoveChipStrategy.h"
+#include "game/field/moves/CMoveChipStrategy.h"
 
 class CFalseMoveChipStrategy : public CMoveChipStrategy {
 public:

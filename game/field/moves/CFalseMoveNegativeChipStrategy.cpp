@@ -1,5 +1,5 @@
 // The tipping there-and-back move.
-#include "game/field/CFalseMoveNegativeChipStrategy.h"
+#include "game/field/moves/CFalseMoveNegativeChipStrategy.h"
 
 CFalseMoveNegativeChipStrategy::CFalseMoveNegativeChipStrategy(const KW::TPoint<int>& fromCell,
                                                                const KW::TPoint<int>& toCell, float start, float time)

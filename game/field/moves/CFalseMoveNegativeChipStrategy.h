@@ -1,7 +1,7 @@
 // A refused swap during which the chip tips half a turn towards the neighbour and back.
 #pragma once
 
-#include "game/field/CFalseMoveChipStrategy.h"
+#include "game/field/moves/CFalseMoveChipStrategy.h"
 
 class CFalseMoveNegativeChipStrategy : public CFalseMoveChipStrategy {
 public:

@@ -1,5 +1,5 @@
 // The fly-off's jump, spin, fall and shrink.
-#include "game/field/CFlyChipStrategy.h"
+#include "game/field/moves/CFlyChipStrategy.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // The fly-off of an exploding chip: it jumps up and sideways, spins, falls back and shrinks away.
 #pragma once
 
-#include "game/field/CBaseMoveChipStartegy.h"
+#include "game/field/moves/CBaseMoveChipStartegy.h"
 
 class CFlyChipStrategy : public CBaseMoveChipStartegy {
 public:

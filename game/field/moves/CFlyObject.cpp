@@ -1,18 +1,18 @@
 // The fly object's delayed start, its two finish events and its shape builders.
-#include "game/field/CFlyObject.h"
+#include "game/field/moves/CFlyObject.h"
 
-#include "core/DoCircleCalcStrategy.h"
-#include "core/DoLineCalcStrategy.h"
-#include "core/DoParabolaCalcStrategy.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/IFieldBoard.h"
-#include "game/field/CHintMove.h"
-#include "game/field/CHintRotate.h"
-#include "game/field/COpaqueCoin.h"
-#include "game/field/CScaleCoin.h"
-#include "game/field/DoCellMoveStrategy.h"
-#include "game/field/TFreeFall.h"
-#include "game/field/TFreeFall2.h"
+#include "core/curves/DoCircleCalcStrategy.h"
+#include "core/curves/DoLineCalcStrategy.h"
+#include "core/curves/DoParabolaCalcStrategy.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/common/IFieldBoard.h"
+#include "game/field/moves/CHintMove.h"
+#include "game/field/moves/CHintRotate.h"
+#include "game/field/moves/COpaqueCoin.h"
+#include "game/field/moves/CScaleCoin.h"
+#include "game/field/moves/DoCellMoveStrategy.h"
+#include "game/field/moves/TFreeFall.h"
+#include "game/field/moves/TFreeFall2.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A timed flight on the board: a curve with a start delay, a cell for its listeners and a second finish event.
 #pragma once
 
-#include "core/CCurve.h"
+#include "core/curves/CCurve.h"
 
 class CFlyObject;
 using CFlyObjectHolder = KW::THolder<CFlyObject>;

@@ -1,9 +1,9 @@
 // The hint wobble of a chip's position: five horizontal swings around its place.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
-#include "core/TPoint.h"
-#include "game/field/HintWobble.h"
+#include "core/animation/DoBaseStrategy.h"
+#include "core/object/TPoint.h"
+#include "game/field/moves/HintWobble.h"
 
 class CHintMove : public KW::DoBaseStrategy<KW::TPoint<float>, float> {
 public:

@@ -1,8 +1,8 @@
 // The hint wobble of a chip's angle: five swings around its angle.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
-#include "game/field/HintWobble.h"
+#include "core/animation/DoBaseStrategy.h"
+#include "game/field/moves/HintWobble.h"
 
 class CHintRotate : public KW::DoBaseStrategy<float, float> {
 public:

@@ -1,7 +1,7 @@
 // The straight move between two cells.
-#include "game/field/CMoveChipStrategy.h"
+#include "game/field/moves/CMoveChipStrategy.h"
 
-#include "game/field/CFieldGeometry.h"
+#include "game/field/common/CFieldGeometry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A straight move from one cell's point to another's in a given time.
 #pragma once
 
-#include "game/field/CBaseMoveChipStartegy.h"
+#include "game/field/moves/CBaseMoveChipStartegy.h"
 
 class CMoveChipStrategy : public CBaseMoveChipStartegy {
 public:

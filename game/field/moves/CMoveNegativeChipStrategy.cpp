@@ -1,5 +1,5 @@
 // The turning move.
-#include "game/field/CMoveNegativeChipStrategy.h"
+#include "game/field/moves/CMoveNegativeChipStrategy.h"
 
 CMoveNegativeChipStrategy::CMoveNegativeChipStrategy(const KW::TPoint<int>& fromCell, const KW::TPoint<int>& toCell,
                                                      float start, float time)

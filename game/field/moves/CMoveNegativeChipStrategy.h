@@ -1,7 +1,7 @@
 // A straight move during which the chip turns half a turn towards its target.
 #pragma once
 
-#include "game/field/CMoveChipStrategy.h"
+#include "game/field/moves/CMoveChipStrategy.h"
 
 class CMoveNegativeChipStrategy : public CMoveChipStrategy {
 public:

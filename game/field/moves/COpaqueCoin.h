@@ -1,7 +1,7 @@
 // A coin's fade: opaque until 2 t0, then 0.005 less per ms, never below 0.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
+#include "core/animation/DoBaseStrategy.h"
 
 #include <algorithm>
 

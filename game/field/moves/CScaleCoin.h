@@ -1,8 +1,8 @@
 // A coin's swell: scale 1 at 0, the peak at t0, 1 again at 2 t0, a parabola per axis.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
-#include "core/TPoint.h"
+#include "core/animation/DoBaseStrategy.h"
+#include "core/object/TPoint.h"
 
 class CScaleCoin : public KW::DoBaseStrategy<KW::TPoint<float>, float> {
 public:

@@ -1,8 +1,8 @@
 // The shot onto a cell: starts a quarter of the way, overshoots to 125 % at 0.8 T and settles on the target at T.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
-#include "core/TPoint.h"
+#include "core/animation/DoBaseStrategy.h"
+#include "core/object/TPoint.h"
 
 #include <cmath>
 

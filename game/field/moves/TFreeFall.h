@@ -1,7 +1,7 @@
 // A throw from a start to an end point under a constant acceleration, arriving at the end at T.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
+#include "core/animation/DoBaseStrategy.h"
 
 template <class P> class TFreeFall : public KW::DoBaseStrategy<P, float> {
 public:

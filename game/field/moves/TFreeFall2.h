@@ -1,7 +1,7 @@
 // A throw from a start point with a start velocity under a constant acceleration.
 #pragma once
 
-#include "core/DoBaseStrategy.h"
+#include "core/animation/DoBaseStrategy.h"
 
 template <class P> class TFreeFall2 : public KW::DoBaseStrategy<P, float> {
 public:

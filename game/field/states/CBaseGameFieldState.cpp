@@ -1,9 +1,9 @@
 // The board states' shared members, the current-board lookup and the id record of a saved level.
-#include "game/field/CBaseGameFieldState.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
-#include "game/field/CFieldGeometry.h"
-#include "game/field/CGameField.h"
-#include "game/field/SavedLevelRecord.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/common/CFieldGeometry.h"
+#include "game/field/level/SavedLevelRecord.h"
 #include "platform/hgeHandle.h"
 
 CBaseGameFieldState::CBaseGameFieldState()

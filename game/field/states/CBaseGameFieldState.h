@@ -1,11 +1,11 @@
 // The base of the board's states: what the board calls each frame, on entry and around a saved level.
 #pragma once
 
-#include "core/CInputStream.h"
-#include "core/CKeyset.h"
-#include "core/CMouse.h"
-#include "core/COutputStream.h"
-#include "core/THolder.h"
+#include "core/input/CKeyset.h"
+#include "core/input/CMouse.h"
+#include "core/io/CInputStream.h"
+#include "core/io/COutputStream.h"
+#include "core/object/THolder.h"
 
 class CFieldGeometry;
 class CGameField;

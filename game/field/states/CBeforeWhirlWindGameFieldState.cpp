@@ -1,9 +1,9 @@
 // Aiming the whirlwind: the ring under the mouse, the growing cursor, the click that turns and the cancel.
-#include "game/field/CBeforeWhirlWindGameFieldState.h"
+#include "game/field/states/CBeforeWhirlWindGameFieldState.h"
 
-#include "game/field/CFieldContext.h"
-#include "game/field/CFieldGeometry.h"
-#include "game/field/CWhirlWindGameFieldState.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/common/CFieldGeometry.h"
+#include "game/field/states/CWhirlWindGameFieldState.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Aiming a whirlwind: a cursor follows the mouse and the ring of chips around the cell under it is selected.
 #pragma once
 
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
 #include <vector>
 

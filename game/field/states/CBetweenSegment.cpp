@@ -1,10 +1,10 @@
 // The travelling segment's steps from cell to cell.
-#include "game/field/CBetweenSegment.h"
+#include "game/field/states/CBetweenSegment.h"
 
-#include "game/field/CFieldContext.h"
-#include "game/field/CFieldGeometry.h"
-#include "game/field/FieldTimings.h"
-#include "game/field/IFieldBoard.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/common/CFieldGeometry.h"
+#include "game/field/common/FieldTimings.h"
+#include "game/field/common/IFieldBoard.h"
 
 CBetweenSegment::CBetweenSegment()
     : board(CFieldContext::Instance().board), stepTime(static_cast<float>(GetDividingTiming("SegmentMoveTime"))) {}

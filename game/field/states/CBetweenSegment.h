@@ -1,7 +1,7 @@
 // A segmental half travelling along its path of equally spaced cells, hitting each cell it reaches.
 #pragma once
 
-#include "game/field/CBaseMoveChipStartegy.h"
+#include "game/field/moves/CBaseMoveChipStartegy.h"
 
 #include <vector>
 

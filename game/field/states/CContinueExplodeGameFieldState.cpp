@@ -1,11 +1,11 @@
 // The line scan, bonus creation, points, bonus blasts, the explosion of the matched chips and the wait for the fall.
-#include "game/field/CContinueExplodeGameFieldState.h"
+#include "game/field/states/CContinueExplodeGameFieldState.h"
 
-#include "core/CGameProperties.h"
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/CGameField.h"
-#include "game/field/SavedLevelRecord.h"
+#include "core/input/CGameProperties.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/level/SavedLevelRecord.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The explosion of every line on the board: runs, a bonus for a large move, points, bonus blasts, then the fall.
 #pragma once
 
-#include "game/field/CBaseChip.h"
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/FieldPoints.h"
+#include "game/field/chips/CBaseChip.h"
+#include "game/field/common/FieldPoints.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
 #include <list>
 #include <vector>

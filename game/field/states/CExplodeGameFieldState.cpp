@@ -1,8 +1,8 @@
 // The explosion after a move: it explodes the lines it finds, or without a line chooses how the turn ends.
-#include "game/field/CExplodeGameFieldState.h"
+#include "game/field/states/CExplodeGameFieldState.h"
 
-#include "game/field/CFireActiveGameFieldState.h"
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/states/CFireActiveGameFieldState.h"
 
 void CExplodeGameFieldState::Enter(CGameField& board) {
   CBaseGameFieldState::Enter(board);

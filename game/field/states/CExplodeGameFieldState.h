@@ -1,8 +1,8 @@
 // The explosion after a move: the lines explode, or with none the turn ends by its branch (fall, idle, ice, fire).
 #pragma once
 
-#include "game/field/CContinueExplodeGameFieldState.h"
-#include "game/field/CFire.h"
+#include "game/field/states/CContinueExplodeGameFieldState.h"
+#include "game/field/states/CFire.h"
 
 class CExplodeGameFieldState : public CContinueExplodeGameFieldState {
 public:

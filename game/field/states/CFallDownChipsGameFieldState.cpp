@@ -1,8 +1,8 @@
 // Gravity passes on the hexagonal grid: chips slide from the upper neighbours, new chips come in at the top.
-#include "game/field/CFallDownChipsGameFieldState.h"
+#include "game/field/states/CFallDownChipsGameFieldState.h"
 
-#include "game/field/CFieldContext.h"
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/common/CFieldContext.h"
 
 #include <cstdlib>
 

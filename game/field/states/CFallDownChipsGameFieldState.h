@@ -1,9 +1,9 @@
 // The falls after an explosion: pass by pass each empty cell takes a chip from above or a new one from the goal.
 #pragma once
 
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/FieldPoints.h"
+#include "game/field/common/FieldPoints.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
 class CFallDownChipsGameFieldState : public CBaseGameFieldState {
 public:

@@ -1,12 +1,12 @@
 // Building a level's board: cells, substrates, ice and blocks, the level's own chips and random chips without lines.
-#include "game/field/CFillGameFieldState.h"
+#include "game/field/states/CFillGameFieldState.h"
 
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/CFillGameFiledStrategy01.h"
-#include "game/field/CFillGameFiledStrategy02.h"
-#include "game/field/CFillGameFiledStrategy03.h"
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/fill/CFillGameFiledStrategy01.h"
+#include "game/field/fill/CFillGameFiledStrategy02.h"
+#include "game/field/fill/CFillGameFiledStrategy03.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
 #include <cstdlib>
 #include <set>

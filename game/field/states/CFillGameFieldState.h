@@ -1,9 +1,9 @@
 // The start of a level: every cell and chip of the level is built, random colours making no line; then idle.
 #pragma once
 
-#include "core/TPoint.h"
-#include "game/field/CBaseFillGameFiledStrategy.h"
-#include "game/field/CBaseGameFieldState.h"
+#include "core/object/TPoint.h"
+#include "game/field/fill/CBaseFillGameFiledStrategy.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
 class CFillGameFieldState : public CBaseGameFieldState {
 public:

@@ -1,8 +1,8 @@
 // The flight of a flame along its path, reaching one cell per step.
-#include "game/field/CFire.h"
+#include "game/field/states/CFire.h"
 
-#include "game/field/CFieldContext.h"
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/common/CFieldContext.h"
 
 KW::THolder<CFire> CFire::Create(const CellPoint& start, CGameField* board) {
   return KW::THolder<CFire>(new CFire(start, board));

@@ -1,9 +1,9 @@
 // A flame that leaves an exploded fire chip and travels along the line's axis, one cell per 170 ms, to the edge.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/THolder.h"
-#include "game/field/FieldPoints.h"
+#include "core/animation/IAnimation.h"
+#include "core/object/THolder.h"
+#include "game/field/common/FieldPoints.h"
 
 #include <array>
 #include <unordered_map>

@@ -1,8 +1,8 @@
 // Running the flames of a match to the edges of the board.
-#include "game/field/CFireActiveGameFieldState.h"
+#include "game/field/states/CFireActiveGameFieldState.h"
 
-#include "game/field/CFieldContext.h"
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/common/CFieldContext.h"
 
 void CFireActiveGameFieldState::Enter(CGameField& board) {
   CBaseGameFieldState::Enter(board);

@@ -1,8 +1,8 @@
 // The flames of exploded fire chips travel; when all have reached the edge, the explosion goes on.
 #pragma once
 
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/CFire.h"
+#include "game/field/states/CBaseGameFieldState.h"
+#include "game/field/states/CFire.h"
 
 class CFireActiveGameFieldState : public CBaseGameFieldState {
 public:

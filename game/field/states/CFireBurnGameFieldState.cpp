@@ -1,7 +1,7 @@
 // Fire chips sinking and burning at the end of a turn, and melting the ice beside them.
-#include "game/field/CFireBurnGameFieldState.h"
+#include "game/field/states/CFireBurnGameFieldState.h"
 
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The end of a turn for fire chips: each sinks one row burning the chip below, or burns one above; then a fall.
 #pragma once
 
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/FieldPoints.h"
+#include "game/field/common/FieldPoints.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
 #include <list>
 

@@ -1,9 +1,9 @@
 // The level is over: the board fades out, and once no fly object is left the grid is emptied.
 #pragma once
 
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/CGameField.h"
-#include "game/field/CHideGameFiledStrategy01.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/fill/CHideGameFiledStrategy01.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
 class CHideGameFieldState : public CBaseGameFieldState {
 public:

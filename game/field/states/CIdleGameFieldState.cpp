@@ -1,12 +1,12 @@
 // The waiting board: the possible-move search, hints, glints and glare, the combo meter and the whirlwind click.
-#include "game/field/CIdleGameFieldState.h"
+#include "game/field/states/CIdleGameFieldState.h"
 
-#include "core/CGameProperties.h"
-#include "engine/CGameManager.h"
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/CGameField.h"
-#include "game/field/CRightDownGlare.h"
+#include "core/input/CGameProperties.h"
+#include "engine/screens/CGameManager.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/board/CRightDownGlare.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>

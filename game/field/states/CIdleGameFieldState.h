@@ -2,11 +2,11 @@
 // combo meter and starts the whirlwind aiming. The move itself comes through the board's selection.
 #pragma once
 
-#include "core/IScene.h"
-#include "game/field/CBaseChip.h"
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/CBaseGlare.h"
-#include "game/field/FieldPoints.h"
+#include "core/drawables/IScene.h"
+#include "game/field/board/CBaseGlare.h"
+#include "game/field/chips/CBaseChip.h"
+#include "game/field/common/FieldPoints.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // Finding segmental pairs on the three axes, moving the halves together and flying the joined pair off.
-#include "game/field/CSegmentalActiveGameFieldState.h"
+#include "game/field/states/CSegmentalActiveGameFieldState.h"
 
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CBetweenSegment.h"
-#include "game/field/CFieldContext.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/states/CBetweenSegment.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // At the start of a turn: the two halves of a segmental pair on one line travel to each other and are collected.
 #pragma once
 
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
 #include <list>
 

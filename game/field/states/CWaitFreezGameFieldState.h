@@ -1,8 +1,8 @@
 // A short pause while fresh ice forms, then the fire chips' turn.
 #pragma once
 
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
 class CWaitFreezGameFieldState : public CBaseGameFieldState {
 public:

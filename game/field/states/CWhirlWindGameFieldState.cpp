@@ -1,10 +1,10 @@
 // Turning the whirlwind's ring: circles around the centre, splines through it, the grid turn and the cursor fade.
-#include "game/field/CWhirlWindGameFieldState.h"
+#include "game/field/states/CWhirlWindGameFieldState.h"
 
-#include "core/DoSplineCalcStrategy.h"
-#include "game/field/CBeforeWhirlWindGameFieldState.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/CFieldGeometry.h"
+#include "core/curves/DoSplineCalcStrategy.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/common/CFieldGeometry.h"
+#include "game/field/states/CBeforeWhirlWindGameFieldState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // A whirlwind turns its ring: each chip flies one place on around the centre, then the board falls as after a move.
 #pragma once
 
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Tests of the animation object: timeline, repeats, speed, delay, parent, scene and finish handlers.
 #include "tests/support/AnimationTestData.h"
 
-#include "core/CDelay.h"
+#include "core/object/CDelay.h"
 
 #include <gtest/gtest.h>
 

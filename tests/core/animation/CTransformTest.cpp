@@ -1,5 +1,5 @@
 // Tests of transform composition under a parent and its inverse.
-#include "core/CTransform.h"
+#include "core/animation/CTransform.h"
 
 #include <gtest/gtest.h>
 

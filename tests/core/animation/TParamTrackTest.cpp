@@ -1,6 +1,6 @@
 // Tests of key search and interpolation of parameter tracks.
-#include "core/CCommandSubst.h"
-#include "core/TParamTrack.h"
+#include "core/animation/CCommandSubst.h"
+#include "core/animation/TParamTrack.h"
 
 #include <gtest/gtest.h>
 

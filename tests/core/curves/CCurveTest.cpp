@@ -1,11 +1,11 @@
 // Tests of curves: their clock and finish, pixel snapping, and the parabola, circle, spline and line paths.
 #include "tests/support/AnimationTestData.h"
 
-#include "core/CCurve.h"
-#include "core/DoCircleCalcStrategy.h"
-#include "core/DoLineCalcStrategy.h"
-#include "core/DoParabolaCalcStrategy.h"
-#include "core/DoSplineCalcStrategy.h"
+#include "core/curves/CCurve.h"
+#include "core/curves/DoCircleCalcStrategy.h"
+#include "core/curves/DoLineCalcStrategy.h"
+#include "core/curves/DoParabolaCalcStrategy.h"
+#include "core/curves/DoSplineCalcStrategy.h"
 
 #include <gtest/gtest.h>
 

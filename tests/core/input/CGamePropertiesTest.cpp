@@ -1,5 +1,5 @@
 // The game-variable store: integers as decimal text, absent names, one process-wide instance.
-#include "core/CGameProperties.h"
+#include "core/input/CGameProperties.h"
 
 #include <gtest/gtest.h>
 

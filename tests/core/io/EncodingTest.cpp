@@ -1,6 +1,6 @@
 // Tests of the varint, string and big-endian encodings, including data that ends early.
-#include "core/CMemoryStream.h"
-#include "core/Encoding.h"
+#include "core/io/CMemoryStream.h"
+#include "core/io/Encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // UTF-8 and UTF-16 units: round trips, surrogate pairs, malformed input.
-#include "core/TextConversion.h"
+#include "core/io/TextConversion.h"
 
 #include <gtest/gtest.h>
 

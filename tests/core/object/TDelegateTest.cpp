@@ -1,5 +1,5 @@
 // Delegates: invocation, argument handling and equality.
-#include "core/TDelegate.h"
+#include "core/object/TDelegate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Event lists: firing order, delegates appended or removed while the list fires, unsubscribing.
-#include "core/TEventList.h"
+#include "core/object/TEventList.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Reference counts and the two owning handles: THolder and TSmartIPtr.
-#include "core/CRefCount.h"
-#include "core/IBase.h"
-#include "core/THolder.h"
-#include "core/TSmartIPtr.h"
+#include "core/object/CRefCount.h"
+#include "core/object/IBase.h"
+#include "core/object/THolder.h"
+#include "core/object/TSmartIPtr.h"
 
 #include <gtest/gtest.h>
 

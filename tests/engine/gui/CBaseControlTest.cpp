@@ -1,5 +1,5 @@
 // The control state machine driven by scripted mouse frames, through a button bound to a fake layout.
-#include "engine/CButtonControl.h"
+#include "engine/gui/CButtonControl.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeScreen.h"
 #include "tests/engine/support/TestTexts.h"

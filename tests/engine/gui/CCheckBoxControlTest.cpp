@@ -1,6 +1,6 @@
 // Check-box looks and toggles, and radio groups keeping exactly one item checked.
-#include "engine/CCheckBoxControl.h"
-#include "engine/CRadioGroupControl.h"
+#include "engine/gui/CCheckBoxControl.h"
+#include "engine/gui/CRadioGroupControl.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeScreen.h"
 

@@ -1,6 +1,6 @@
 // The edit control: typing through the manager's character event, the pattern, caret keys and focus.
-#include "engine/CEditControl.h"
-#include "engine/CGameManager.h"
+#include "engine/gui/CEditControl.h"
+#include "engine/screens/CGameManager.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeScreen.h"
 

@@ -1,6 +1,6 @@
 // List box paging, selection, clicks and removal, and sliders read from and moved by the cursor.
-#include "engine/CListBoxControl.h"
-#include "engine/CSliderControl.h"
+#include "engine/gui/CListBoxControl.h"
+#include "engine/gui/CSliderControl.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeScreen.h"
 

@@ -1,7 +1,7 @@
 // Tests of the blob reader over the engine's resource loader.
-#include "engine/Services.h"
+#include "engine/startup/Services.h"
 
-#include "core/Encoding.h"
+#include "core/io/Encoding.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

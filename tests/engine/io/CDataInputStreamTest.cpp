@@ -1,7 +1,7 @@
 // Tests of the input file stream: reads and skips report what they really did.
-#include "engine/Services.h"
+#include "engine/startup/Services.h"
 
-#include "TempFolder.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

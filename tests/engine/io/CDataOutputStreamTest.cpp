@@ -1,9 +1,9 @@
 // Tests of the output file stream: the target changes only on a successful Close, and failures are reported.
-#include "engine/Services.h"
+#include "engine/startup/Services.h"
 
-#include "TempFolder.h"
+#include "tests/engine/support/TempFolder.h"
 
-#include "core/Encoding.h"
+#include "core/io/Encoding.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The texture cache: module requests, one texture per LoadNext, on-demand loads, and a progress that reaches 1.0
 // once everything requested was loaded or tried, in every order.
-#include "engine/CResourceCache.h"
+#include "engine/pictures/CResourceCache.h"
 
 #include "tests/support/FakeHGE.h"
 

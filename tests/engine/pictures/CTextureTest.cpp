@@ -1,7 +1,7 @@
 // Texture loading: file choice, JPEG-2000 pixels with the GIF mask's alpha, row order and pitch, bad files.
-#include "engine/CTexture.h"
+#include "engine/pictures/CTexture.h"
 
-#include "tests/engine/TestImages.h"
+#include "tests/engine/support/TestImages.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

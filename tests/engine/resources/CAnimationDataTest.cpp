@@ -1,13 +1,13 @@
 // Animation data: parts by exact name, children by index, and the object data kinds' shared key lists.
-#include "engine/CAnimationData.h"
+#include "engine/resources/CAnimationData.h"
 
-#include "core/IScene.h"
-#include "engine/CClipping.h"
-#include "engine/CClippingObjectData.h"
-#include "engine/CNamedPart.h"
-#include "engine/CParticleObjectData.h"
-#include "engine/CSoundObjectData.h"
-#include "engine/CSpriteObjectData.h"
+#include "core/drawables/IScene.h"
+#include "engine/resources/CClippingObjectData.h"
+#include "engine/resources/CNamedPart.h"
+#include "engine/resources/CParticleObjectData.h"
+#include "engine/resources/CSoundObjectData.h"
+#include "engine/resources/CSpriteObjectData.h"
+#include "engine/scene/CClipping.h"
 
 #include <gtest/gtest.h>
 

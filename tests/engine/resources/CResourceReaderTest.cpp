@@ -1,14 +1,14 @@
 // The description script: what each method adds (the repeated-key rule, unit conversions, targets), the ids it
 // checks, failures that stop start-up, byte code and the "/cr" tool.
-#include "engine/CResourceReader.h"
+#include "engine/resources/CResourceReader.h"
 
-#include "engine/CAnimationData.h"
-#include "engine/CompileResourceScript.h"
-#include "core/IDrawableObjectData.h"
-#include "core/IClippingObjectData.h"
-#include "core/IParticleObjectData.h"
-#include "core/ISoundObjectData.h"
-#include "tests/engine/ResourceScript.h"
+#include "core/drawables/IClippingObjectData.h"
+#include "core/drawables/IDrawableObjectData.h"
+#include "core/drawables/IParticleObjectData.h"
+#include "core/drawables/ISoundObjectData.h"
+#include "engine/resources/CAnimationData.h"
+#include "engine/startup/CompileResourceScript.h"
+#include "tests/engine/support/ResourceScript.h"
 
 #include <gtest/gtest.h>
 

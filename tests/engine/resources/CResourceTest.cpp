@@ -1,9 +1,9 @@
 // The resource store's lookups: animation data by "module.name", fonts, sprites, sounds and text layouts, with
 // the log line of every miss.
-#include "engine/CResource.h"
+#include "engine/resources/CResource.h"
 
-#include "engine/CTextDescription.h"
-#include "tests/engine/ResourceScript.h"
+#include "engine/text/CTextDescription.h"
+#include "tests/engine/support/ResourceScript.h"
 
 #include <gtest/gtest.h>
 

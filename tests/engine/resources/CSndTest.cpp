@@ -1,5 +1,5 @@
 // A sound frees its engine stream with its last reference, and a missing file gives a sound without one.
-#include "engine/CSnd.h"
+#include "engine/resources/CSnd.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

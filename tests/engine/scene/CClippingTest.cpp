@@ -1,7 +1,7 @@
 // Clipping rectangles on and off screen, and the clipping child driven by its description's keys.
-#include "engine/CClipping.h"
+#include "engine/scene/CClipping.h"
 
-#include "core/CGameProperties.h"
+#include "core/input/CGameProperties.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

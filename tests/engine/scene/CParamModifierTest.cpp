@@ -1,5 +1,5 @@
 // The parameter modifier: oscillator values over time, other types and unknown ids, and the falling amplitudes.
-#include "engine/CParamModifier.h"
+#include "engine/scene/CParamModifier.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

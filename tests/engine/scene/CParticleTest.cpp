@@ -1,7 +1,7 @@
 // The particle child: commands on its clock, opacity, a detached system running out, and the particle list.
-#include "engine/CParticle.h"
+#include "engine/scene/CParticle.h"
 
-#include "tests/engine/SceneScript.h"
+#include "tests/engine/support/SceneScript.h"
 
 #include <gtest/gtest.h>
 

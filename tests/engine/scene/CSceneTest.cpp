@@ -1,8 +1,8 @@
 // The scene: layer order, purging and callbacks that change the lists, clipping reset and the frame-rate line.
-#include "engine/CScene.h"
+#include "engine/scene/CScene.h"
 
-#include "core/CAnimationObject.h"
-#include "tests/engine/SceneScript.h"
+#include "core/animation/CAnimationObject.h"
+#include "tests/engine/support/SceneScript.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

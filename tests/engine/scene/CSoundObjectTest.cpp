@@ -1,7 +1,7 @@
 // The sound child: action keys play, pause and resume, loop, stop; sound-id keys change the sound.
-#include "engine/CSoundObject.h"
+#include "engine/scene/CSoundObject.h"
 
-#include "tests/engine/SceneScript.h"
+#include "tests/engine/support/SceneScript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The sprite drawable: colour by blend value and opacity, hot spot, picture changes, the modifier's wobble and
 // the bounding box.
-#include "engine/CSpriteObject.h"
+#include "engine/scene/CSpriteObject.h"
 
-#include "tests/engine/SceneScript.h"
+#include "tests/engine/support/SceneScript.h"
 
 #include <gtest/gtest.h>
 

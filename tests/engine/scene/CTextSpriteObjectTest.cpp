@@ -1,7 +1,7 @@
 // The text drawable: box placement for the three alignments and the vertical ones, and texts set by code.
-#include "engine/CTextSpriteObject.h"
+#include "engine/scene/CTextSpriteObject.h"
 
-#include "tests/engine/SceneScript.h"
+#include "tests/engine/support/SceneScript.h"
 
 #include <gtest/gtest.h>
 

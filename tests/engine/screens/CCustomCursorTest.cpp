@@ -1,8 +1,8 @@
 // The custom cursor: set and reset, the system cursor's state, following the mouse, drawing last.
-#include "engine/CCustomCursor.h"
+#include "engine/screens/CCustomCursor.h"
 
-#include "core/CMouse.h"
-#include "engine/CScreenRenderer.h"
+#include "core/input/CMouse.h"
+#include "engine/screens/CScreenRenderer.h"
 #include "tests/support/AnimationTestData.h"
 #include "tests/support/FakeHGE.h"
 

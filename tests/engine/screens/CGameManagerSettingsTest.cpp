@@ -1,7 +1,7 @@
 // The settings file: its head, defaults, the listeners' block, damaged files and failed writes.
-#include "engine/CGameManager.h"
+#include "engine/screens/CGameManager.h"
 
-#include "core/CGameProperties.h"
+#include "core/input/CGameProperties.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

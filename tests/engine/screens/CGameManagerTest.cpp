@@ -1,8 +1,8 @@
 // The screen manager's stack rules and its frame.
-#include "engine/CGameManager.h"
+#include "engine/screens/CGameManager.h"
 
-#include "FakeScreen.h"
-#include "engine/CNoneEffect.h"
+#include "engine/screens/CNoneEffect.h"
+#include "tests/engine/screens/FakeScreen.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

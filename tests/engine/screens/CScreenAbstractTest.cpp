@@ -1,11 +1,11 @@
 // The screen base: its phases, key bindings and their flags, the confirmation route, controls and closing.
-#include "engine/CScreenAbstract.h"
+#include "engine/screens/CScreenAbstract.h"
 
-#include "FakeScreen.h"
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CGameManager.h"
-#include "engine/CControlFactory.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/CControlFactory.h"
+#include "engine/screens/CGameManager.h"
+#include "tests/engine/screens/FakeScreen.h"
 #include "tests/support/AnimationTestData.h"
 #include "tests/support/FakeHGE.h"
 

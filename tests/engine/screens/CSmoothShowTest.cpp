@@ -1,9 +1,9 @@
 // The cross-fade as the screen manager draws it, frame by frame.
-#include "engine/CSmoothShow.h"
+#include "engine/screens/CSmoothShow.h"
 
-#include "FakeScreen.h"
-#include "core/CGameProperties.h"
-#include "engine/CGameManager.h"
+#include "core/input/CGameProperties.h"
+#include "engine/screens/CGameManager.h"
+#include "tests/engine/screens/FakeScreen.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

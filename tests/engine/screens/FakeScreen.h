@@ -1,7 +1,7 @@
 // A scripted screen for the manager's tests: records its calls and ends when told to.
 #pragma once
 
-#include "engine/IScreen.h"
+#include "engine/screens/IScreen.h"
 
 #include <functional>
 #include <string>

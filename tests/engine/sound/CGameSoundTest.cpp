@@ -1,6 +1,6 @@
 // The game-sound queue against frame times: counts, delays, minimum intervals, volume, pause and stop.
-#include "engine/CGameSound.h"
-#include "core/CGameProperties.h"
+#include "core/input/CGameProperties.h"
+#include "engine/sound/CGameSound.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The music player: fade volumes frame by frame, tracks that are restarted, forgotten, paused and resumed.
-#include "engine/CMusic.h"
-#include "core/CGameProperties.h"
+#include "core/input/CGameProperties.h"
+#include "engine/sound/CMusic.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

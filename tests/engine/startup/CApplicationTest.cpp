@@ -1,12 +1,12 @@
 // The framework application: the frame-time clamp and its log line, Init and Shutdown on the screen manager.
-#include "engine/CApplication.h"
+#include "engine/startup/CApplication.h"
 
-#include "engine/CGameManager.h"
-#include "engine/ShellCallbacks.h"
-#include "engine/Services.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/startup/Services.h"
+#include "engine/startup/ShellCallbacks.h"
 #include "tests/support/FakeHGE.h"
 
-#include "tests/engine/ResourceScript.h"
+#include "tests/engine/support/ResourceScript.h"
 
 #include <gtest/gtest.h>
 #include <vector>

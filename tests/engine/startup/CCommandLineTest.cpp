@@ -1,5 +1,5 @@
 // The command-line split: white space, quotes, the end of the text.
-#include "engine/CCommandLine.h"
+#include "engine/startup/CCommandLine.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,11 +1,11 @@
 // The entry point on the fake engine: the start-up order, the level on the command line, the "/cr" tool mode.
-#include "engine/EntryPoint.h"
+#include "engine/startup/EntryPoint.h"
 
-#include "core/CGameProperties.h"
-#include "engine/ShellCallbacks.h"
+#include "core/input/CGameProperties.h"
+#include "engine/startup/ShellCallbacks.h"
 #include "tests/support/FakeHGE.h"
 
-#include "tests/engine/ResourceScript.h"
+#include "tests/engine/support/ResourceScript.h"
 
 #include <gtest/gtest.h>
 #include <string>

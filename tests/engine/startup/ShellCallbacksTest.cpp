@@ -1,11 +1,11 @@
 // The frame function's input work (key set, mouse, Alt+Enter) and the focus functions, on the fake engine.
-#include "engine/ShellCallbacks.h"
+#include "engine/startup/ShellCallbacks.h"
 
-#include "core/CKeyset.h"
-#include "core/CMouse.h"
-#include "engine/CGameSound.h"
-#include "engine/CMusic.h"
-#include "engine/Services.h"
+#include "core/input/CKeyset.h"
+#include "core/input/CMouse.h"
+#include "engine/sound/CGameSound.h"
+#include "engine/sound/CMusic.h"
+#include "engine/startup/Services.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Records a control's events as short strings, and scripts the mouse frame by frame.
 #pragma once
 
-#include "core/CMouse.h"
-#include "engine/CBaseControl.h"
+#include "core/input/CMouse.h"
+#include "engine/gui/CBaseControl.h"
 #include "tests/support/FakeHGE.h"
 
 #include <string>

@@ -2,15 +2,15 @@
 // substituted animations or texts, a font with per-character widths, and a screen that creates controls.
 #pragma once
 
-#include "core/IAnimation.h"
-#include "core/IAnimationData.h"
-#include "core/IDrawable.h"
-#include "engine/IFont.h"
-#include "core/IObjectAnimation.h"
-#include "core/IObjectData.h"
-#include "core/IScene.h"
-#include "core/ISubstitutedContainer.h"
-#include "core/ITextSprite.h"
+#include "core/animation/IAnimation.h"
+#include "core/animation/IAnimationData.h"
+#include "core/animation/IObjectAnimation.h"
+#include "core/animation/IObjectData.h"
+#include "core/animation/ISubstitutedContainer.h"
+#include "core/drawables/IDrawable.h"
+#include "core/drawables/IScene.h"
+#include "core/drawables/ITextSprite.h"
+#include "engine/text/IFont.h"
 
 #include <functional>
 #include <map>

@@ -1,12 +1,12 @@
 // A screen for control tests: a fake layout root, and control creation in the order the screen base uses.
 #pragma once
 
-#include "engine/CCheckBoxControl.h"
-#include "engine/CEditControl.h"
-#include "engine/CListBoxControl.h"
-#include "engine/CRadioGroupControl.h"
-#include "engine/CSliderControl.h"
-#include "engine/IScreen.h"
+#include "engine/gui/CCheckBoxControl.h"
+#include "engine/gui/CEditControl.h"
+#include "engine/gui/CListBoxControl.h"
+#include "engine/gui/CRadioGroupControl.h"
+#include "engine/gui/CSliderControl.h"
+#include "engine/screens/IScreen.h"
 #include "tests/engine/support/FakeLayout.h"
 
 #include <vector>

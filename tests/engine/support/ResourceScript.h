@@ -1,8 +1,8 @@
 // Test helpers: a description script served to the fake engine and loaded into a fresh store.
 #pragma once
 
-#include "engine/CResource.h"
-#include "engine/CResourceCache.h"
+#include "engine/pictures/CResourceCache.h"
+#include "engine/resources/CResource.h"
 #include "tests/support/FakeHGE.h"
 
 #include <string>

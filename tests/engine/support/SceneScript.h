@@ -1,8 +1,8 @@
 // Test helpers: a description script loaded into a fresh store, and a scene that plays its animations.
 #pragma once
 
-#include "engine/CScene.h"
-#include "tests/engine/ResourceScript.h"
+#include "engine/scene/CScene.h"
+#include "tests/engine/support/ResourceScript.h"
 
 #include <string>
 

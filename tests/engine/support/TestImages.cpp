@@ -1,5 +1,5 @@
 // Test pictures encoded in memory with OpenJPEG and giflib.
-#include "tests/engine/TestImages.h"
+#include "tests/engine/support/TestImages.h"
 
 #include <gif_lib.h>
 #include <openjpeg.h>

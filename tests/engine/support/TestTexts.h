@@ -1,7 +1,7 @@
 // Fills the process's text table for a test, in the file layout of "Binary\textdata.txt", and empties it after.
 #pragma once
 
-#include "engine/CTextTable.h"
+#include "engine/text/CTextTable.h"
 
 #include <cstdint>
 #include <cstdio>

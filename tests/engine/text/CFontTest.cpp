@@ -1,5 +1,5 @@
 // Fonts: the file's bounds, metrics, and text layout (alignment, line breaks, widths, scale, colour and opacity).
-#include "engine/CFont.h"
+#include "engine/text/CFont.h"
 
 #include "tests/support/FakeHGE.h"
 

@@ -1,5 +1,5 @@
 // The text table: byte layout, line ends, repeated keys, the 8-unit prefix and malformed files.
-#include "engine/CTextTable.h"
+#include "engine/text/CTextTable.h"
 
 #include "tests/support/FakeHGE.h"
 #include "tools/texttable/TextTableWriter.h"

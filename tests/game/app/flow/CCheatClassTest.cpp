@@ -1,12 +1,12 @@
 // Cheat mode: the code typed through the manager's character event toggles the mode the board reads, and the
 // indicator follows the active screen's scene, stays for children in that scene and leaves with the screen.
-#include "game/app/CCheatClass.h"
+#include "game/app/flow/CCheatClass.h"
 
-#include "core/IAnimationData.h"
-#include "engine/CResource.h"
-#include "game/app/CNoMoreMoves.h"
-#include "game/field/CFieldContext.h"
-#include "tests/game/app/ScreenStage.h"
+#include "core/animation/IAnimationData.h"
+#include "engine/resources/CResource.h"
+#include "game/app/play/CNoMoreMoves.h"
+#include "game/field/common/CFieldContext.h"
+#include "tests/game/app/support/ScreenStage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 // The tutorial walker over a board: explanations that block the board until they close, the arrows of a
 // forced move and its two selectable cells, each hint once per player, the new-bonus picture placed by its cell
 // with its arrow, and the explanation screens' ways out.
-#include "game/app/CHintStrategy.h"
+#include "game/app/hints/CHintStrategy.h"
 
-#include "core/CGameProperties.h"
-#include "game/app/CHintScreen.h"
-#include "game/app/CHintScreen2.h"
-#include "game/app/CNoMoreMoves.h"
-#include "game/app/CPlayerManager.h"
-#include "game/app/HintTables.h"
-#include "game/app/ScreenNames.h"
-#include "game/field/CFieldGeometry.h"
-#include "game/field/CGameField.h"
-#include "tests/game/app/ScreenStage.h"
+#include "core/input/CGameProperties.h"
+#include "game/app/common/ScreenNames.h"
+#include "game/app/hints/CHintScreen.h"
+#include "game/app/hints/CHintScreen2.h"
+#include "game/app/hints/HintTables.h"
+#include "game/app/play/CNoMoreMoves.h"
+#include "game/app/players/CPlayerManager.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/common/CFieldGeometry.h"
+#include "tests/game/app/support/ScreenStage.h"
 
 #include <gtest/gtest.h>
 

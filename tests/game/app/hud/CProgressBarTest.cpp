@@ -1,10 +1,10 @@
 // The HUD bars: easing to each new value, the clamp, the light's blink, falling back, the combo meter's fixed
 // speed and layers, and the frames shown in a loaded layout.
-#include "game/app/CCombometrBar.h"
-#include "game/app/CProgressBar.h"
+#include "game/app/hud/CCombometrBar.h"
+#include "game/app/hud/CProgressBar.h"
 
-#include "engine/LayoutElements.h"
-#include "tests/engine/SceneScript.h"
+#include "engine/gui/LayoutElements.h"
+#include "tests/engine/support/SceneScript.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The text crawl: the one-time read-back into a texture, the mesh's rows over the pass, the band and the pause.
-#include "game/app/CStarText.h"
+#include "game/app/hud/CStarText.h"
 
-#include "core/AnswerInterface.h"
-#include "core/CAnimationObject.h"
-#include "core/IObjectAnimation.h"
-#include "core/IObjectData.h"
+#include "core/animation/CAnimationObject.h"
+#include "core/animation/IObjectAnimation.h"
+#include "core/animation/IObjectData.h"
+#include "core/object/AnswerInterface.h"
 #include "platform/hgeDistortionMesh.h"
 #include "tests/support/FakeHGE.h"
 

@@ -1,8 +1,8 @@
 // The word scroll: its interfaces, letters drawn bright or dim, letter centres, centring and visibility.
-#include "game/app/CSvitok.h"
+#include "game/app/hud/CSvitok.h"
 
-#include "core/TSmartIPtr.h"
-#include "tests/engine/ResourceScript.h"
+#include "core/object/TSmartIPtr.h"
+#include "tests/engine/support/ResourceScript.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

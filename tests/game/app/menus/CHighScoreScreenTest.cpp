@@ -1,11 +1,11 @@
 // The high-score screen: the table in the layout's rows, the bar on the newest entry once, and the help pages.
-#include "game/app/CHelpScreen.h"
-#include "game/app/CHighScoreScreen.h"
+#include "game/app/menus/CHelpScreen.h"
+#include "game/app/menus/CHighScoreScreen.h"
 
-#include "core/CGameProperties.h"
-#include "engine/CGameManager.h"
-#include "engine/StockScreens.h"
-#include "game/app/CPlayerManager.h"
+#include "core/input/CGameProperties.h"
+#include "engine/gui/StockScreens.h"
+#include "engine/screens/CGameManager.h"
+#include "game/app/players/CPlayerManager.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeLayout.h"
 #include "tests/engine/support/LayoutScene.h"

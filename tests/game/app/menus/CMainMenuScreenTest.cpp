@@ -1,13 +1,13 @@
 // The main menu on the real screen manager: the result of each item, the new-player prompt, the continue mode
 // and the stage map with its pick, all driven frame by frame through the fake engine.
-#include "game/app/CMainMenuScreen.h"
+#include "game/app/menus/CMainMenuScreen.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CGameManager.h"
-#include "engine/LayoutElements.h"
-#include "engine/StockScreens.h"
-#include "game/app/CPlayerManager.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/gui/LayoutElements.h"
+#include "engine/gui/StockScreens.h"
+#include "engine/screens/CGameManager.h"
+#include "game/app/players/CPlayerManager.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeLayout.h"
 #include "tests/engine/support/LayoutScene.h"

@@ -1,5 +1,5 @@
 // The stage map's pixel lookup: a whole file, a short one, a missing one, and pixels off the screen.
-#include "game/app/CStageMap.h"
+#include "game/app/menus/CStageMap.h"
 
 #include <gtest/gtest.h>
 

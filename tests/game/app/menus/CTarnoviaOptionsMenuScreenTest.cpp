@@ -1,11 +1,11 @@
 // The options screen and the in-game menu on the real screen manager: the settings they change at once, the keys
 // that leave them, and help over the in-game menu.
-#include "game/app/CInGameMenu.h"
+#include "game/app/play/CInGameMenu.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CGameManager.h"
-#include "tests/engine/FakeScreen.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/screens/CGameManager.h"
+#include "tests/engine/screens/FakeScreen.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeLayout.h"
 #include "tests/engine/support/LayoutScene.h"

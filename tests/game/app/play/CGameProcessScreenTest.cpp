@@ -1,22 +1,22 @@
 // The in-game screen on the real screen manager and board: a test level played by swaps to its win, the way on
 // after a stage and an artefact, no more moves and the question after it, keys, the music bag, and a level left
 // half-played that resumes.
-#include "game/app/CGameProcessScreen.h"
+#include "game/app/play/CGameProcessScreen.h"
 
-#include "core/CGameProperties.h"
-#include "core/CMemoryStream.h"
-#include "core/CKeyset.h"
-#include "engine/CGameManager.h"
-#include "engine/CResource.h"
-#include "engine/SettingsFile.h"
-#include "game/app/CPlayerManager.h"
-#include "game/app/GameMusicBag.h"
-#include "game/app/ScreenNames.h"
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CLevelDescription.h"
-#include "tests/engine/FakeScreen.h"
-#include "tests/engine/ResourceScript.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "core/io/CMemoryStream.h"
+#include "engine/resources/CResource.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/screens/SettingsFile.h"
+#include "game/app/common/ScreenNames.h"
+#include "game/app/play/GameMusicBag.h"
+#include "game/app/players/CPlayerManager.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/level/CLevelDescription.h"
+#include "game/field/states/CBaseGameFieldState.h"
+#include "tests/engine/screens/FakeScreen.h"
+#include "tests/engine/support/ResourceScript.h"
 #include "tests/support/FakeHGE.h"
 
 #include <algorithm>

@@ -1,17 +1,17 @@
 // The game's small menu screens: the change of player kept in line with the player store, the continue,
 // restart or cancel question with the player's numbers, the cheat screen's level number and the no-more-moves
 // question.
-#include "game/app/CCheatScreen.h"
-#include "game/app/CContinueRestartCancelMenuScreen.h"
-#include "game/app/CNoMoreMoves.h"
-#include "game/app/CTarnoviaChangePlayerMenuScreen.h"
+#include "game/app/menus/CTarnoviaChangePlayerMenuScreen.h"
+#include "game/app/play/CCheatScreen.h"
+#include "game/app/play/CContinueRestartCancelMenuScreen.h"
+#include "game/app/play/CNoMoreMoves.h"
 
-#include "core/CGameProperties.h"
-#include "engine/LayoutElements.h"
-#include "engine/StockScreens.h"
-#include "game/app/CPlayerManager.h"
+#include "core/input/CGameProperties.h"
+#include "engine/gui/LayoutElements.h"
+#include "engine/gui/StockScreens.h"
+#include "game/app/players/CPlayerManager.h"
 #include "tests/engine/support/TestTexts.h"
-#include "tests/game/app/ScreenStage.h"
+#include "tests/game/app/support/ScreenStage.h"
 
 #include <gtest/gtest.h>
 

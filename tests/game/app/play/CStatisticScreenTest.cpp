@@ -1,14 +1,14 @@
 // The stage and statistic screens over a board: the stage's title and its "ok", the statistic screen's items,
 // gems of the stage, the score counting up item by item, and "ok" that first skips and then leaves.
-#include "game/app/CStageScreen.h"
-#include "game/app/CStatisticScreen.h"
+#include "game/app/play/CStageScreen.h"
+#include "game/app/play/CStatisticScreen.h"
 
-#include "engine/LayoutElements.h"
-#include "game/app/CPlayerManager.h"
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CGameField.h"
+#include "engine/gui/LayoutElements.h"
+#include "game/app/players/CPlayerManager.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 #include "tests/engine/support/TestTexts.h"
-#include "tests/game/app/ScreenStage.h"
+#include "tests/game/app/support/ScreenStage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The player store: its block of the settings file byte for byte, hostile blocks, high scores, stages, artefacts.
-#include "game/app/CPlayerManager.h"
+#include "game/app/players/CPlayerManager.h"
 
-#include "core/CGameProperties.h"
-#include "core/CMemoryStream.h"
+#include "core/input/CGameProperties.h"
+#include "core/io/CMemoryStream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The splash screens: the logo list, fades and skips, the centred picture, loading one texture a frame with the
 // progress animation, and the hand-over to the main menu (or the end while the game has none).
-#include "game/app/CSplashScreen.h"
+#include "game/app/splash/CSplashScreen.h"
 
-#include "core/CKeyset.h"
-#include "engine/CGameManager.h"
-#include "engine/CResourceCache.h"
-#include "engine/SettingsFile.h"
-#include "game/app/CApplication.h"
-#include "game/app/CSpalshDrawable.h"
-#include "game/app/CSplashScreen2.h"
-#include "tests/engine/ResourceScript.h"
-#include "tests/engine/FakeScreen.h"
+#include "core/input/CKeyset.h"
+#include "engine/pictures/CResourceCache.h"
+#include "engine/screens/CGameManager.h"
+#include "engine/screens/SettingsFile.h"
+#include "game/app/flow/CApplication.h"
+#include "game/app/splash/CSpalshDrawable.h"
+#include "game/app/splash/CSplashScreen2.h"
+#include "tests/engine/screens/FakeScreen.h"
+#include "tests/engine/support/ResourceScript.h"
 #include "tests/support/FakeHGE.h"
 
 #include <filesystem>

@@ -2,12 +2,12 @@
 // manager with the game's screens, and frames, keys and clicks; the store, texts and screens go with it.
 #pragma once
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CGameManager.h"
-#include "engine/CScene.h"
-#include "tests/engine/ResourceScript.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/scene/CScene.h"
+#include "engine/screens/CGameManager.h"
 #include "tests/engine/support/ControlRecorder.h"
+#include "tests/engine/support/ResourceScript.h"
 #include "tests/support/FakeHGE.h"
 
 #include <string>

@@ -1,15 +1,15 @@
 // The trophy cabinet on the fake engine with the game's own layout script: what a visit presents, chosen from
 // "ShowLastTrofy", "ArtefactCanBeGetted" and the player's record, the mechanism's sounds, the finale, and the
 // reset of both variables when the screen closes.
-#include "game/app/CTrofyScreen.h"
+#include "game/app/trophies/CTrofyScreen.h"
 
-#include "core/CGameProperties.h"
-#include "core/CKeyset.h"
-#include "engine/CGameSound.h"
-#include "engine/CMusic.h"
-#include "game/app/CPlayerManager.h"
-#include "game/app/DoSpiralStrategy.h"
-#include "tests/engine/ResourceScript.h"
+#include "core/input/CGameProperties.h"
+#include "core/input/CKeyset.h"
+#include "engine/sound/CGameSound.h"
+#include "engine/sound/CMusic.h"
+#include "game/app/players/CPlayerManager.h"
+#include "game/app/trophies/DoSpiralStrategy.h"
+#include "tests/engine/support/ResourceScript.h"
 
 #include <cctype>
 #include <cstdlib>

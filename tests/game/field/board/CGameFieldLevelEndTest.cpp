@@ -1,9 +1,9 @@
 // The end of a level: the won-level and no-more-moves tests for every goal, the cheat keys and the level's gem.
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
-#include "game/field/CBaseGameStrategy.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 #include "tests/engine/support/FakeLayout.h"
-#include "tests/game/field/BoardFixture.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

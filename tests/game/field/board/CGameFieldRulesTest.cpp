@@ -1,8 +1,8 @@
 // The board's rules for removed chips and ice: substrate bookkeeping and flights, ice spreading, pockets.
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
-#include "game/field/CBaseGameStrategy.h"
-#include "tests/game/field/BoardFixture.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The saved level in progress: exact record sizes, a full round trip, and damaged buffers read safely.
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
-#include "core/CMemoryStream.h"
-#include "game/field/CBaseGameStrategy.h"
-#include "tests/game/field/BoardFixture.h"
+#include "core/io/CMemoryStream.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The board: selection, swaps with and without a line, the line test on the three axes, combos and the combo meter.
-#include "game/field/CGameField.h"
+#include "game/field/board/CGameField.h"
 
-#include "game/field/CBaseGameStrategy.h"
-#include "tests/game/field/BoardFixture.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

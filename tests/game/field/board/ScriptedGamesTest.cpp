@@ -1,9 +1,9 @@
 // Whole turns on random boards: every move found by the idle state is played to the end through the board's
 // classes, and the board must come back full, without a line, with live counts that match the grid.
-#include "game/field/CIdleGameFieldState.h"
+#include "game/field/states/CIdleGameFieldState.h"
 
-#include "game/field/CBaseGameStrategy.h"
-#include "tests/game/field/BoardFixture.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Chips: the rule matrix of the five kinds, decorations and their sounds, bonuses, live counts and the actions.
-#include "game/field/CBaseChip.h"
+#include "game/field/chips/CBaseChip.h"
 
-#include "core/CGameProperties.h"
-#include "game/field/CFalseMoveChipStrategy.h"
-#include "game/field/CFieldGeometry.h"
-#include "game/field/CLetterChip.h"
-#include "game/field/CSegmentalChip.h"
-#include "tests/game/field/FieldFakes.h"
+#include "core/input/CGameProperties.h"
+#include "game/field/chips/CLetterChip.h"
+#include "game/field/chips/CSegmentalChip.h"
+#include "game/field/common/CFieldGeometry.h"
+#include "game/field/moves/CFalseMoveChipStrategy.h"
+#include "tests/game/field/support/FieldFakes.h"
 #include "tests/support/FakeHGE.h"
 
 #include <cstdlib>

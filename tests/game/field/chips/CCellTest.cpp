@@ -1,7 +1,7 @@
 // Cells: substrate and ice counts, their pictures and sounds, with and without content.
-#include "game/field/CCell.h"
+#include "game/field/chips/CCell.h"
 
-#include "tests/game/field/FieldFakes.h"
+#include "tests/game/field/support/FieldFakes.h"
 
 #include <gtest/gtest.h>
 

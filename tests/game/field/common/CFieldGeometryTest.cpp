@@ -1,5 +1,5 @@
 // Cell-to-point values, the point-to-cell round trip and the neighbour table of the hexagonal grid.
-#include "game/field/CFieldGeometry.h"
+#include "game/field/common/CFieldGeometry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

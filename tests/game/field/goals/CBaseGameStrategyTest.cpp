@@ -1,9 +1,9 @@
 // Level goals: each goal's progress and win condition, the chip supply, letters, negatives and the results.
-#include "game/field/CBaseGameStrategy.h"
+#include "game/field/goals/CBaseGameStrategy.h"
 
-#include "game/field/CCollectWordChipsGameStrategy.h"
-#include "game/field/CGameField.h"
-#include "tests/game/field/BoardFixture.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/goals/CCollectWordChipsGameStrategy.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

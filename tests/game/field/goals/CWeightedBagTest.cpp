@@ -1,5 +1,5 @@
 // The weighted bag's draws under a scripted generator and its moves between the two lists.
-#include "game/field/CWeightedBag.h"
+#include "game/field/goals/CWeightedBag.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The level file's decoding with its bounds, the grid queries and the level table.
-#include "game/field/CLevelDescription.h"
+#include "game/field/level/CLevelDescription.h"
 
-#include "game/field/FieldIds.h"
+#include "game/field/common/FieldIds.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -157,7 +157,7 @@ TEST(CLevelDescription, LevelTable) {
 
 } // namespace
 
-#include "core/CGameProperties.h"
+#include "core/input/CGameProperties.h"
 #include "tests/support/FakeHGE.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Fly objects: the start delay, both finish events, and the values of the board's curve shapes.
-#include "game/field/CFlyObject.h"
+#include "game/field/moves/CFlyObject.h"
 
-#include "core/CAnimationObject.h"
-#include "core/IScene.h"
-#include "game/field/CHintMove.h"
-#include "game/field/COpaqueCoin.h"
-#include "game/field/CScaleCoin.h"
-#include "game/field/DoCellMoveStrategy.h"
-#include "game/field/TFreeFall.h"
+#include "core/animation/CAnimationObject.h"
+#include "core/drawables/IScene.h"
+#include "game/field/moves/CHintMove.h"
+#include "game/field/moves/COpaqueCoin.h"
+#include "game/field/moves/CScaleCoin.h"
+#include "game/field/moves/DoCellMoveStrategy.h"
+#include "game/field/moves/TFreeFall.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

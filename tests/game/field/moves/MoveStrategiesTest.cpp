@@ -1,16 +1,16 @@
 // The chip motion strategies: where they end, when they end, and what a travelling segment hits.
-#include "core/CGameProperties.h"
-#include "game/field/CBetweenSegment.h"
-#include "game/field/CBurnChipStrategy.h"
-#include "game/field/CFalseMoveChipStrategy.h"
-#include "game/field/CFalseMoveNegativeChipStrategy.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/CFieldGeometry.h"
-#include "game/field/CFlyChipStrategy.h"
-#include "game/field/CMoveChipStrategy.h"
-#include "game/field/CMoveNegativeChipStrategy.h"
-#include "game/field/IFieldBoard.h"
-#include "tests/game/field/FieldFakes.h"
+#include "core/input/CGameProperties.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/common/CFieldGeometry.h"
+#include "game/field/common/IFieldBoard.h"
+#include "game/field/moves/CBurnChipStrategy.h"
+#include "game/field/moves/CFalseMoveChipStrategy.h"
+#include "game/field/moves/CFalseMoveNegativeChipStrategy.h"
+#include "game/field/moves/CFlyChipStrategy.h"
+#include "game/field/moves/CMoveChipStrategy.h"
+#include "game/field/moves/CMoveNegativeChipStrategy.h"
+#include "game/field/states/CBetweenSegment.h"
+#include "tests/game/field/support/FieldFakes.h"
 
 #include <cstdlib>
 #include <functional>

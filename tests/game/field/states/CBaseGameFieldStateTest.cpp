@@ -1,12 +1,12 @@
 // The board's state machine: a level's start, the turn's end through ice and fire, moves outside idle, records.
-#include "game/field/CBaseGameFieldState.h"
+#include "game/field/states/CBaseGameFieldState.h"
 
-#include "core/CMemoryStream.h"
-#include "game/field/CContinueExplodeGameFieldState.h"
-#include "game/field/CFillGameFieldState.h"
-#include "game/field/CHideGameFieldState.h"
-#include "game/field/CWaitFreezGameFieldState.h"
-#include "tests/game/field/BoardFixture.h"
+#include "core/io/CMemoryStream.h"
+#include "game/field/states/CContinueExplodeGameFieldState.h"
+#include "game/field/states/CFillGameFieldState.h"
+#include "game/field/states/CHideGameFieldState.h"
+#include "game/field/states/CWaitFreezGameFieldState.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

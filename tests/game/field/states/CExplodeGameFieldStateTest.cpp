@@ -1,7 +1,7 @@
 // Explosions and scoring: a scripted game's cascade to the exact points, bonuses from large moves, blasts.
-#include "game/field/CExplodeGameFieldState.h"
+#include "game/field/states/CExplodeGameFieldState.h"
 
-#include "tests/game/field/BoardFixture.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Falls: chips slide from the upper neighbours, new chips come in at the top, blocked chips stay, passes end.
-#include "game/field/CFallDownChipsGameFieldState.h"
+#include "game/field/states/CFallDownChipsGameFieldState.h"
 
-#include "tests/game/field/BoardFixture.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The fill and hide animations: a level's board without ready lines under every fill, rings through holes, the
 // diagonal fade-out and the emptied grid.
-#include "game/field/CFillGameFieldState.h"
+#include "game/field/states/CFillGameFieldState.h"
 
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CFillGameFiledStrategy01.h"
-#include "game/field/CFillGameFiledStrategy02.h"
-#include "game/field/CFillGameFiledStrategy03.h"
-#include "tests/game/field/BoardFixture.h"
+#include "game/field/fill/CFillGameFiledStrategy01.h"
+#include "game/field/fill/CFillGameFiledStrategy02.h"
+#include "game/field/fill/CFillGameFiledStrategy03.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

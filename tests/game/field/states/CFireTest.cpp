@@ -1,9 +1,9 @@
 // Fire: flames along the matched line's axis, stopped by holes, taking negatives; fire chips sinking and burning.
-#include "game/field/CFire.h"
+#include "game/field/states/CFire.h"
 
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CFireBurnGameFieldState.h"
-#include "tests/game/field/BoardFixture.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/states/CFireBurnGameFieldState.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The waiting board: possible moves and the no-move flag, the hint, the combo meter's decay and the glare sweep.
-#include "game/field/CIdleGameFieldState.h"
+#include "game/field/states/CIdleGameFieldState.h"
 
-#include "game/field/CBaseGameStrategy.h"
-#include "game/field/CRightDownGlare.h"
-#include "tests/game/field/BoardFixture.h"
+#include "game/field/board/CRightDownGlare.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Segmental pairs: halves on each axis travel together and are collected; mismatched or blocked halves stay.
-#include "game/field/CSegmentalActiveGameFieldState.h"
+#include "game/field/states/CSegmentalActiveGameFieldState.h"
 
-#include "game/field/CSegmentalChip.h"
-#include "tests/game/field/BoardFixture.h"
+#include "game/field/chips/CSegmentalChip.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The whirlwind: aiming at a ring, the charge and its return, the ring's turn on even and odd rows and at the edge.
-#include "game/field/CWhirlWindGameFieldState.h"
+#include "game/field/states/CWhirlWindGameFieldState.h"
 
-#include "game/field/CBeforeWhirlWindGameFieldState.h"
-#include "tests/game/field/BoardFixture.h"
+#include "game/field/states/CBeforeWhirlWindGameFieldState.h"
+#include "tests/game/field/support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

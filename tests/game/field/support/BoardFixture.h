@@ -1,13 +1,13 @@
 // A board built from rows of characters, with a goal that deals scripted chips, on the recording field fakes.
 #pragma once
 
-#include "core/CGameProperties.h"
-#include "game/field/CBaseGameFieldState.h"
-#include "game/field/CExplodeChipsGameStrategy.h"
-#include "game/field/CFallDownChipsGameFieldState.h"
-#include "game/field/CGameField.h"
-#include "game/field/IFieldPlayer.h"
-#include "tests/game/field/FieldFakes.h"
+#include "core/input/CGameProperties.h"
+#include "game/field/board/CGameField.h"
+#include "game/field/common/IFieldPlayer.h"
+#include "game/field/goals/CExplodeChipsGameStrategy.h"
+#include "game/field/states/CBaseGameFieldState.h"
+#include "game/field/states/CFallDownChipsGameFieldState.h"
+#include "tests/game/field/support/FieldFakes.h"
 #include "tests/support/FakeHGE.h"
 
 #include <gtest/gtest.h>

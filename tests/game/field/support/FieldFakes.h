@@ -1,12 +1,12 @@
 // Test doubles for the board's pictures, scene, board and sounds: they record what cells and chips ask of them.
 #pragma once
 
-#include "core/CAnimationObject.h"
-#include "core/IScene.h"
-#include "game/field/CCell.h"
-#include "game/field/CFieldContext.h"
-#include "game/field/CFlyObject.h"
-#include "game/field/IFieldBoard.h"
+#include "core/animation/CAnimationObject.h"
+#include "core/drawables/IScene.h"
+#include "game/field/chips/CCell.h"
+#include "game/field/common/CFieldContext.h"
+#include "game/field/common/IFieldBoard.h"
+#include "game/field/moves/CFlyObject.h"
 
 #include <map>
 #include <set>
@@ -166,7 +166,7 @@ struct FieldFixture {
   RecordingSounds sounds;
 };
 
-#include "core/IAnimationDataSource.h"
+#include "core/animation/IAnimationDataSource.h"
 
 // Records which descriptions are asked for; hands out none, so pictures keep what they show.
 struct RecordingDataSource : KW::IAnimationDataSource {

@@ -23,7 +23,6 @@ using namespace SavedLevel;
 namespace {
 
 constexpr int kNoTutorialHint = 31;
-constexpr int kMaxIceLevel = 3;
 
 // The level a chip's decorations keep: the chain level for any chain, else the level under the whole flags.
 int DecorationLevel(const CBaseChip& chip) {
@@ -102,12 +101,14 @@ void CGameField::ReadPlace(KW::CInputStream& in, const CellPoint& p) {
   if (substrate < SUBSTRATE_MARBLE || substrate > SUBSTRATE_STONE) return;
   KW::THolder<CCell> cell = CCell::Create(substrate);
   SetCellAt(p, cell);
+  // The ice and block pictures take the substrate's place.
+  cell->PlaceAt(geometry->CellToPoint(p));
   cell->SetFlags(flags);
   if (type == -1 || !strategy) return;
   CChipHolder chip = type == CHIP_LETTER ? strategy->CreateLetterChip(letterIndex, static_cast<wchar_t>(letter))
                                          : strategy->CreateChip(type, true);
   if (!chip) return;
-  chip->RestoreDecorations(decorations, std::clamp(level, 0, kMaxIceLevel));
+  chip->RestoreDecorations(decorations, level);
   if (bonus != BONUS_NONE) chip->SetBonus(bonus, true);
   chip->PlaceAtCell(p.x, p.y);
   cell->SetChip(chip);
@@ -142,6 +143,7 @@ bool CGameField::Read(KW::CInputStream& in) {
   for (const SSpecialCell& special : level.specialCells)
     if (const KW::THolder<CCell> cell = GetCellAt({special.row, special.col})) cell->SetBlock(special.kind);
   if (strategy) strategy->UpdateGates();
+  ShowLevelGem();
   UpdateComboMeter();
   UpdateProgress();
   if (hints && hintIndex >= 0 && hintIndex < kNoTutorialHint) hints->SetTutorialHintIndex(hintIndex);

@@ -44,7 +44,8 @@ public:
 
   // Decorations.
   void SetDecorations(int flags);
-  void RestoreDecorations(int flags, int iceLevel);
+  // Decorations as a saved level keeps them: the level is the chain's when chained, else the ice's.
+  void RestoreDecorations(int flags, int level);
   void ThickenIce();
   void Defreeze();
   void IceToSteam();

@@ -77,10 +77,19 @@ CBaseChip::CBaseChip(int chipType, const std::string& pictureName) : type(chipTy
 CBaseChip::~CBaseChip() {
   if (type >= 0 && type < CHIP_TYPE_COUNT) --Context().chipTypeCounts[type];
   ForgetBonusEffect();
+  // Every picture the chip put into the scene goes with it; the main one hangs on the selection overlay.
+  ClearPicture(mainSprite);
+  ClearPicture(selectSprite);
   ClearPicture(iceSprite);
   ClearPicture(chainSprite);
+  ClearPicture(bonusSprite);
   DropFireSprite();
-  if (bonusSprite) bonusSprite->SetVisible(false);
+  followEffect.Reset();
+}
+
+bool CBaseChip::HasFinishedAnimating() const {
+  if (!IsSettled()) return false;
+  return state != CHIP_EXPLODING || !mainSprite || mainSprite->IsFinished();
 }
 
 // ---- Rules ----------------------------------------------------------------------------------------------------

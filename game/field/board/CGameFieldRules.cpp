@@ -364,11 +364,13 @@ void CGameField::FireReachesCell(const CellPoint& p) {
   if (chip->GetType() == CHIP_LETTER) {
     CountCellHit(p, 0.f);
     CollectLetter(p, 0);
-  } else if (chip->GetType() == CHIP_NEGATIVE) {
-    CountCellHit(p, 0.f);
-  } else if (chip->CanBurn()) {
-    chip->RemoveDecorations();
+    return;
   }
+  // A negative chip already exploding was reached by an earlier flame and counted then.
+  if (!chip->CanBurn()) return;
+  if (chip->GetType() == CHIP_NEGATIVE) CountCellHit(p, 0.f);
+  // A negative chip explodes as its decorations go; the flames' end takes it off the board.
+  chip->RemoveDecorations();
 }
 
 void CGameField::PutAmuletsInPockets() {

@@ -306,8 +306,7 @@ void CGameField::HandleMouse() {
   const CellPoint p = geometry->PointToCell(KW::TPoint<float>(mouse->fx, mouse->fy));
   const CChipHolder chip = GetChipAt(p);
   if (!chip || chip->GetState() != CHIP_IDLE || !chip->IsUnderMouse() || !keyset->flags[KEY_SELECT]) return;
-  const KW::THolder<CCell> cell = GetCellAt(p);
-  if (chip->CanMove() && cell->GetBlock() == BLOCK_NONE) {
+  if (IsSelectable(p)) {
     SelectCell(p);
     if (selection.size() != 1) keyset->TakeFlag(KEY_SELECT);
     return;
@@ -365,6 +364,12 @@ void CGameField::OnNoMoreMoves() {
 
 bool CGameField::IsNeighbourOfSelected(const CellPoint& p) const {
   return !selection.empty() && AreNeighbours(selection.front(), p);
+}
+
+bool CGameField::IsSelectable(const CellPoint& p) {
+  const KW::THolder<CCell> cell = GetCellAt(p);
+  const CChipHolder chip = cell ? cell->GetChip() : CChipHolder();
+  return chip && chip->CanMove() && cell->GetBlock() == BLOCK_NONE;
 }
 
 void CGameField::SelectCell(const CellPoint& p) {

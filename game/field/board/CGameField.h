@@ -114,6 +114,8 @@ public:
   void DoMove();
   void DoFalseMove();
   bool IsNeighbourOfSelected(const CellPoint& cell) const;
+  // The player may pick the chip of this cell for a swap: it can move and its cell holds no pocket or gate.
+  bool IsSelectable(const CellPoint& cell);
   template <class Container> void RemoveFromSelected(const Container& container);
 
   // Lines.

@@ -60,11 +60,15 @@ void CGameField::UpdateComboMeter() {
     combosPending += combosThisMove;
     combosThisMove = 0;
   }
-  comboBarValue = std::min(static_cast<float>(comboMeter + combosPending) / kComboMeterMax, 1.f);
+  ShowComboMeter();
   if (!comboEyeOpen && comboMeter + combosPending >= 3) {
     if (comboEye) comboEye->Play("_open", 1, false);
     comboEyeOpen = true;
   }
+}
+
+void CGameField::ShowComboMeter() {
+  comboBarValue = std::min(static_cast<float>(comboMeter + combosPending) / kComboMeterMax, 1.f);
 }
 
 void CGameField::UpdateComboTimeOut() {

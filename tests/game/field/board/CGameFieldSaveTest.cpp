@@ -134,6 +134,21 @@ TEST_F(SaveTest, AnExplosionIsFinishedBeforeItIsSaved) {
   EXPECT_EQ(Rows()[0], "...M");
 }
 
+TEST_F(SaveTest, ASwapSavedWhileItsChipsStillMoveIsPlayedOnAfterTheResume) {
+  // Swapping (0,1) with (1,1) lines up row 0; the level is left before the two chips have settled.
+  Build({"abaM",
+         "MaMM"});
+  field.GoToIdle();
+  field.SelectCell({0, 1});
+  field.SelectCell({1, 1});
+  ASSERT_TRUE(field.moveMade);
+  Restore(Save());
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(field.GetStrategy()->levelScore, 30);
+  EXPECT_EQ(field.movesMade, 1);
+  EXPECT_EQ(Rows()[0].substr(0, 3), "..."); // the line went (this level deals nothing new)
+}
+
 TEST_F(SaveTest, DamagedBuffersAreReadWithoutHarm) {
   Build({"abcL",
          "dNef"},

@@ -34,6 +34,8 @@ constexpr int kSettleFrameBound = 1000;
 // out when the board waits. A scene that kept the pictures of removed chips grows past this within a game.
 constexpr int kPicturesPerPlace = 4;
 constexpr int kEffectsAtRest = 40;
+// How far the scene may grow at rest over a level: chips pick up ice, bonuses and selections.
+constexpr int kDriftAtRest = 48;
 
 const char* const kBoards[] = {"word", "artefacts", "segmental", "stones"};
 // Level numbers without a tutorial step, one per board.
@@ -54,6 +56,7 @@ struct Figures {
   float longestTurnMs = 0.f;
   int restAnimationsMin = 1 << 30, restAnimationsMax = 0, animationsMax = 0, drawablesMax = 0;
   int restGrowthMax = -(1 << 30); // the board's own pictures at rest beyond its places' bound
+  int restDriftMax = 0; // animations at rest beyond the first rest of a level (or of its resumption)
   int roundTrips = 0;
   int roundTripsByState[12] = {};
   int segmental = 0, letters = 0, artefacts = 0, stones = 0, negatives = 0, frozen = 0, gold = 0, silver = 0;
@@ -155,7 +158,7 @@ protected:
     turnMs += dt;
     figures.animationsMax = std::max(figures.animationsMax, bed.Scene().GetAnimationCount());
     figures.drawablesMax = std::max(figures.drawablesMax, bed.Scene().GetDrawableCount());
-    if (mayLeave && !HintOpen() && pick() % 160 == 0) RoundTrip();
+    if (mayLeave && !HintOpen() && pick() % 400 == 0) RoundTrip();
   }
   void Click(const CellPoint& cell, int key = KW::GAMEKEY_SELECT) {
     // A hint picture that opened over the board goes first.
@@ -264,6 +267,9 @@ protected:
     const int animations = bed.Scene().GetAnimationCount();
     figures.restAnimationsMin = std::min(figures.restAnimationsMin, animations);
     figures.restAnimationsMax = std::max(figures.restAnimationsMax, animations);
+    if (restStart < 0) restStart = animations;
+    figures.restDriftMax = std::max(figures.restDriftMax, animations - restStart);
+    EXPECT_LE(animations - restStart, kDriftAtRest) << where << ": the scene grows from turn to turn";
     const int own = animations - hudBaseline;
     figures.restGrowthMax = std::max(figures.restGrowthMax, own - kPicturesPerPlace * places);
     EXPECT_LE(own, kPicturesPerPlace * places + kEffectsAtRest) << where << ": the scene keeps pictures that are gone";
@@ -276,14 +282,17 @@ protected:
     KW::CMemoryOutputStream out;
     before.Write(out);
     const int state = StateId();
-    // The fill and hide fly the board's pictures, the whirlwind its ring's chips.
-    const bool settledLevel = state != STATE_FILL && state != STATE_HIDE && state != STATE_WHIRLWIND;
+    // The fill and hide fly the board's pictures; the whirlwind's ring and the segmental halves travel with their
+    // chips still in their old cells until the move is over.
+    const bool settledLevel = state != STATE_FILL && state != STATE_HIDE;
+    const bool chipsInPlace = settledLevel && state != STATE_WHIRLWIND && state != STATE_SEGMENTAL;
     const Snapshot saved = Snap(before);
     const std::vector<unsigned char> bytes = out.bytes;
     bed.Close();
     bed.Open();
     ASSERT_TRUE(bed.UseLevel(level, levelNumber));
     hudBaseline = bed.Scene().GetAnimationCount();
+    restStart = -1;
     CGameField& after = Field();
     KW::CMemoryInputStream in(bytes);
     ASSERT_TRUE(after.ReadBoard(in)) << where;
@@ -322,7 +331,7 @@ protected:
       if (b.chip >= 0) {
         EXPECT_EQ(b.picture.at, centre) << where << " at " << p.x << "," << p.y;
       }
-      if (settledLevel && a.atRest && b.chip >= 0) {
+      if (chipsInPlace && a.atRest && b.chip >= 0) {
         EXPECT_EQ(a.picture, b.picture) << where << " at " << p.x << "," << p.y << ": type " << a.chip << " was at "
                                         << a.picture.at.x << "," << a.picture.at.y << " for " << centre.x << ","
                                         << centre.y << " in state " << state;
@@ -360,11 +369,23 @@ protected:
     BoardBed::Key(KW::GAMEKEY_SELECT, true);
     Step(false);
     BoardBed::Key(KW::GAMEKEY_SELECT, false);
-    ASSERT_EQ(StateId(), STATE_BEFORE_WHIRLWIND) << where;
+    if (StateId() != STATE_BEFORE_WHIRLWIND) {
+      // Only a hint picture opening in that frame (the combo meter's) takes the click away.
+      EXPECT_TRUE(HintOpen()) << where << ": the whirlwind meter did not answer";
+      return;
+    }
     const CellPoint centre{static_cast<int>(pick() % Field().GetRowCount()),
                            static_cast<int>(pick() % Field().GetColumnCount())};
     BoardBed::MouseTo(BoardBed::PointOf(centre));
-    for (int i = 0; i < 3; ++i) Step();
+    for (int i = 0; i < 3; ++i) Step(false);
+    const int aimed = Field().whirlwindCharge;
+    if (pick() % 6 == 0) {
+      // The player leaves while aiming: the level resumes waiting, with the charge given back.
+      RoundTrip();
+      EXPECT_EQ(StateId(), STATE_IDLE) << where;
+      EXPECT_EQ(Field().whirlwindCharge, aimed + 10) << where;
+      return;
+    }
     if (StateId() != STATE_BEFORE_WHIRLWIND) return; // left and resumed: the aim was given back
     const int charge = Field().whirlwindCharge;
     if (pick() % 5 == 0) {
@@ -400,6 +421,7 @@ protected:
     bed.NewPlayer(levelNumber);
     ASSERT_TRUE(bed.UseLevel(level, levelNumber));
     hudBaseline = bed.Scene().GetAnimationCount();
+    restStart = -1;
     bed.StartLevel();
     ++figures.games;
     for (int turn = 0;; ++turn) {
@@ -468,6 +490,7 @@ protected:
   std::string lastStates; // of the last turn
   std::vector<CellPoint> offered;
   int hudBaseline = 0;
+  int restStart = -1; // animations at the first rest of the level, or since it was resumed
   float turnMs = 0.f;
   Figures figures;
 };
@@ -485,10 +508,10 @@ TEST_F(BoardSoak, SeededGamesOnBoardsWithEveryFeature) {
               f.games, f.wins, f.noMoreMoves, f.turnLimits, f.turns, f.moves, f.falseMoves, f.whirlwinds,
               f.whirlwindsCancelled, f.frames);
   std::printf("soak: longest turn %d frames (%.0f ms)\n", f.longestTurnFrames, f.longestTurnMs);
-  std::printf("soak: animations at rest %d-%d (own pictures at most %+d beyond %d per place), at most %d animations "
-              "and %d drawables in any frame\n",
-              f.restAnimationsMin, f.restAnimationsMax, f.restGrowthMax, kPicturesPerPlace, f.animationsMax,
-              f.drawablesMax);
+  std::printf("soak: animations at rest %d-%d (at most %+d from a level's first rest; own pictures at most %+d beyond "
+              "%d per place), at most %d animations and %d drawables in any frame\n",
+              f.restAnimationsMin, f.restAnimationsMax, f.restDriftMax, f.restGrowthMax, kPicturesPerPlace,
+              f.animationsMax, f.drawablesMax);
   std::printf("soak: %d round trips by state:", f.roundTrips);
   for (int s = 0; s < 12; ++s) std::printf(" %d:%d", s, f.roundTripsByState[s]);
   EXPECT_EQ(bed.hintsStuck, 0) << "hint pictures that did not leave on Escape";

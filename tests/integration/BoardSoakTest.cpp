@@ -118,9 +118,7 @@ protected:
   void SetUp() override {
     SdlTestEngine::SetUp();
     ASSERT_TRUE(Start());
-    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
-    ASSERT_NE(gameDir, nullptr);
-    ASSERT_TRUE(engine->Resource_AttachPack((std::string(gameDir) + "/resource.dat").c_str()));
+    ASSERT_TRUE(AttachBuiltPack());
     ASSERT_TRUE(bed.Load());
     for (const char* name : kBoards) {
       const std::string path = std::string(TARNOVIA_TEST_SOURCE_DIR) + "/tests/game/field/support/soak/" + name + ".txt";

@@ -34,8 +34,9 @@ constexpr int kSettleFrameBound = 1000;
 // out when the board waits. A scene that kept the pictures of removed chips grows past this within a game.
 constexpr int kPicturesPerPlace = 4;
 constexpr int kEffectsAtRest = 40;
-// How far the scene may grow at rest over a level: chips pick up ice, bonuses and selections.
-constexpr int kDriftAtRest = 48;
+// How far the scene may grow at rest over a level: chips pick up ice (spreading ice can freeze most of a board),
+// bonuses and the selection pictures of chips once picked.
+constexpr int kDriftAtRest = 100;
 
 const char* const kBoards[] = {"word", "artefacts", "segmental", "stones"};
 // Level numbers without a tutorial step, one per board.

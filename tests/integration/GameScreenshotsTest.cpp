@@ -6,6 +6,7 @@
 #include "tests/integration/Shot.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -29,10 +30,27 @@ bool InThePack(HGE* hge, int level) {
   return file != nullptr;
 }
 
+// Whether a screen point lies on a cell of the board, or near enough to one to be drawn over.
+bool OnTheBoard(CGameField& field, const KW::TPoint<int>& point) {
+  const CFieldGeometry& g = CFieldGeometry::Instance();
+  const KW::TPoint<float> p{static_cast<float>(point.x), static_cast<float>(point.y)};
+  const KW::TPoint<int> cell = g.PointToCell(p);
+  for (int row = cell.x - 1; row <= cell.x + 1; ++row)
+    for (int col = cell.y - 1; col <= cell.y + 1; ++col) {
+      if (row < 0 || col < 0 || row >= field.GetRowCount() || col >= field.GetColumnCount()) continue;
+      if (field.GetLevel().GetSubstrate(row, col) < 0) continue;
+      const KW::TPoint<float> c = g.CellToPoint(KW::TPoint<int>{row, col});
+      if (std::abs(c.x - p.x) < 40.f && std::abs(c.y - p.y) < 40.f) return true;
+    }
+  return false;
+}
+
 TEST_F(GameScreenshotsTest, TheFirstLevelOfEachStageOnItsOwnBackground) {
-  // Points beside the board on both sides and below it: the background shows there on every level.
-  const std::array<std::pair<int, int>, 4> probes{{{24, 300}, {776, 300}, {60, 560}, {740, 560}}};
-  std::vector<std::array<Uint32, 4>> seen;
+  // Points round the board's usual place; one that a level's cells cover is not compared.
+  const std::array<KW::TPoint<int>, 8> probes{{{24, 300}, {776, 300}, {60, 560}, {740, 560}, {24, 130}, {776, 130},
+                                                {400, 590}, {200, 590}}};
+  constexpr Uint32 kCovered = 0xFF000000;
+  std::vector<std::array<Uint32, 8>> seen;
   for (int stage = 1; stage <= CLevelDescription::kStageCount; ++stage) {
     const int level = FirstLevelOf(stage);
     CPlayerProfile& profile = CPlayerManager::Instance().GetCurrentProfile();
@@ -64,8 +82,9 @@ TEST_F(GameScreenshotsTest, TheFirstLevelOfEachStageOnItsOwnBackground) {
     manager->DestroyAllScreens();
     Shot shot(shots + "/" + name);
     ASSERT_TRUE(shot) << name;
-    std::array<Uint32, 4> pixels{};
-    for (std::size_t i = 0; i < probes.size(); ++i) pixels[i] = shot.At(probes[i].first, probes[i].second);
+    std::array<Uint32, 8> pixels{};
+    for (std::size_t i = 0; i < probes.size(); ++i)
+      pixels[i] = OnTheBoard(screen->GetField(), probes[i]) ? kCovered : shot.At(probes[i].x, probes[i].y);
     seen.push_back(pixels);
   }
   (*KW::GetGameProperties())["TestLevelFromLevelEditor"] = L"";
@@ -73,7 +92,8 @@ TEST_F(GameScreenshotsTest, TheFirstLevelOfEachStageOnItsOwnBackground) {
   for (std::size_t a = 0; a < seen.size(); ++a)
     for (std::size_t b = a + 1; b < seen.size(); ++b) {
       int most = 0;
-      for (std::size_t i = 0; i < probes.size(); ++i) most = std::max(most, Difference(seen[a][i], seen[b][i]));
+      for (std::size_t i = 0; i < probes.size(); ++i)
+        if (seen[a][i] != kCovered && seen[b][i] != kCovered) most = std::max(most, Difference(seen[a][i], seen[b][i]));
       EXPECT_GT(most, 40) << "stages " << a + 1 << " and " << b + 1;
     }
   const std::string log = Log();

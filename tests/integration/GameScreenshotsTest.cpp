@@ -79,12 +79,13 @@ TEST_F(GameScreenshotsTest, TheFirstLevelOfEachStageOnItsOwnBackground) {
     Snapshot(name);
     Wait(2);
     Run();
-    manager->DestroyAllScreens();
+    std::array<bool, 8> covered{};
+    for (std::size_t i = 0; i < probes.size(); ++i) covered[i] = OnTheBoard(screen->GetField(), probes[i]);
+    manager->DestroyAllScreens(); // the screen and its board go
     Shot shot(shots + "/" + name);
     ASSERT_TRUE(shot) << name;
     std::array<Uint32, 8> pixels{};
-    for (std::size_t i = 0; i < probes.size(); ++i)
-      pixels[i] = OnTheBoard(screen->GetField(), probes[i]) ? kCovered : shot.At(probes[i].x, probes[i].y);
+    for (std::size_t i = 0; i < probes.size(); ++i) pixels[i] = covered[i] ? kCovered : shot.At(probes[i].x, probes[i].y);
     seen.push_back(pixels);
   }
   (*KW::GetGameProperties())["TestLevelFromLevelEditor"] = L"";

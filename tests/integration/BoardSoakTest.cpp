@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kDefaultGames = 24;
+constexpr int kDefaultGames = 32;
 constexpr int kMaxTurnsPerGame = 30;
 // A turn's frames from the player's last click until the board waits again (at most 50 ms each).
 constexpr int kTurnFrameBound = 4000;

@@ -75,9 +75,9 @@ void CResourceCache::LoadNext() {
   } else if (!texture) {
     Count(id);
   } else if (!texture->GetHandle()) {
+    // Tried again, but counted once: a texture that failed on demand was counted when it was tried.
     texture->Load();
-    counted.insert(id);
-    ++loaded; // whether or not it loaded: it was tried
+    Count(id);
   } else {
     Count(id); // loaded on demand before the walk reached it
   }

@@ -193,12 +193,21 @@ void CApplication::OnSaveSettings(THolder<KW::IDataOutputStream> stream) {
 
 void CApplication::OnLoadSettings(THolder<KW::IDataInputStream> stream) {
   std::int32_t tag = 0;
-  // A short file is noticed by the manager; another tag is another game version's block, which we leave alone.
-  if (!KW::ReadInt32(stream->Stream(), tag) || static_cast<std::uint32_t>(tag) != CPlayerManager::kBlockTag) return;
-  if (!CPlayerManager::Instance().Read(stream->Stream())) {
+  // A short file is noticed by the manager.
+  if (!KW::ReadInt32(stream->Stream(), tag)) return;
+  // A block we cannot read is kept aside with the file, whatever wrote it: the next save would lose it.
+  bool readable = true;
+  if (static_cast<std::uint32_t>(tag) != CPlayerManager::kBlockTag) {
+    if (hge)
+      hge->System_Log("Setting file: the players block has the tag %08X, not %08X", static_cast<unsigned>(tag),
+                      static_cast<unsigned>(CPlayerManager::kBlockTag));
+    readable = false;
+  } else if (!CPlayerManager::Instance().Read(stream->Stream())) {
     if (hge) hge->System_Log("Setting file: the players block does not read");
-    if (KW::HGENS::CGameManager* live = KW::HGENS::CGameManager::Peek()) live->RejectLoadedSettings();
+    readable = false;
   }
+  if (!readable)
+    if (KW::HGENS::CGameManager* live = KW::HGENS::CGameManager::Peek()) live->RejectLoadedSettings();
 }
 
 void CApplication::FadeFrom(IScreen& screen) { StartScreenFade(screen.GetScene(), kFadeMs); }

@@ -136,20 +136,26 @@ TEST_F(Application, ThePlayersBlockGoesThroughTheSettingsFile) {
   }
 }
 
-TEST_F(Application, AnotherGamesBlockKeepsTheHeadValuesButNoPlayers) {
+TEST_F(Application, ABlockWithAnotherTagIsKeptAsideAndTheGameStartsOnDefaults) {
   const std::string path = KW::HGENS::GetSettingsPath("Setting");
+  const std::string bytes("\0\0\0\x28\0\0\0\x3C\0\0\0\x01\0\0\0\0\0\x2F\0\x10\x09\x09\x09", 23);
   {
     std::ofstream out(path, std::ios::binary);
-    const char bytes[] = {0, 0, 0, 40, 0, 0, 0, 60, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x2F, 0, 0x10, 9, 9, 9};
-    out.write(bytes, sizeof bytes);
+    out << bytes;
   }
-  CPlayerManager::Instance().AddPlayer(L"Kept");
-  CApplication app(&hge, nullptr);
-  ASSERT_TRUE(app.Init());
-  EXPECT_EQ(KW::GetGameProperties()->GetInt("SoundVolume"), 40);
-  EXPECT_EQ(KW::GetGameProperties()->GetInt("MusicVolume"), 60);
-  EXPECT_TRUE(CPlayerManager::Instance().HasPlayer(L"Kept"));
-  app.Shutdown();
+  {
+    CApplication app(&hge, nullptr);
+    ASSERT_TRUE(app.Init());
+    EXPECT_TRUE(hge.HasLog("Setting file: the players block has the tag 002F0010, not 001F0010"));
+    EXPECT_EQ(KW::GetGameProperties()->GetInt("SoundVolume"), 50);
+    EXPECT_EQ(KW::GetGameProperties()->GetInt("MusicVolume"), 50);
+    EXPECT_TRUE(CPlayerManager::Instance().players.empty());
+    app.Shutdown(); // the save writes defaults beside the kept file, not over it
+  }
+  std::ifstream kept(KW::HGENS::GetSettingsPath("Setting.bad"), std::ios::binary);
+  const std::string keptBytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(keptBytes, bytes);
+  std::filesystem::remove(KW::HGENS::GetSettingsPath("Setting.bad"));
 }
 
 TEST_F(Application, FrameSwitchesTheCursorLookAsTheButtonGoesDownAndUpEvenWithoutACustomCursor) {

@@ -36,6 +36,7 @@
 #include "game/app/trophies/CFinalScreen.h"
 #include "game/app/trophies/CTrofyScreen.h"
 #include "game/app/trophies/CTrophyFinalScreen.h"
+#include "game/field/level/CLevelDescription.h"
 
 #include <cstdint>
 
@@ -283,6 +284,14 @@ void CApplication::OnSplashFinished(THolder<IScreen> screen) {
 
 void CApplication::OnCheatScreenFinished(THolder<IScreen> screen) {
   if (screen->GetResult() != "ok") return;
+  // The in-game screen counts the stages before the chosen level as won: a level without a playable file gives
+  // way to the first before they are counted, not after, so no trophy comes for stages never played.
+  THolder<KW::CGameProperties> properties = KW::GetGameProperties();
+  const int chosen = properties->GetInt("LevelNumber");
+  if (chosen > 1 && !CLevelDescription().Load(chosen)) {
+    if (hge) hge->System_Log("Level %d cannot be played: level 1 starts instead", chosen);
+    properties->SetInt("LevelNumber", 1);
+  }
   manager->DestroyAllScreens();
   Open(kGameProcessScreen, "screen_game.screen_game_process");
 }

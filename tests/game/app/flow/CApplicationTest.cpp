@@ -13,6 +13,8 @@
 #include "game/app/play/CInGameMenu.h"
 #include "game/app/play/GameMusicBag.h"
 #include "game/app/players/CPlayerManager.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/level/CLevelDescription.h"
 #include "tests/engine/screens/FakeScreen.h"
 #include "tests/engine/support/ResourceScript.h"
 #include "tests/support/FakeHGE.h"
@@ -285,6 +287,28 @@ TEST_F(Flow, LeavingTheTrophyScreenGoesWhereTheGameVariablesSay) {
     EXPECT_EQ(properties->GetInt("ShowMapScreen"), c.showMap); // the main menu resets it
     manager->DestroyAllScreens();
   }
+}
+
+TEST_F(Flow, TheCheatScreensOkStartsTheChosenLevelOrTheFirstWhenTheChosenOneCannotBePlayed) {
+  app.RegisterScreen("cheat_screen", [] { return THolder<KW::IScreen>(new FakeScreen); });
+  CLevelDescription eight;
+  eight.grid = {{SLevelCell{0, 1, 0}}};
+  eight.weights.assign(18, 0);
+  eight.goalType = GOAL_EXPLODE_CHIPS;
+  eight.goalCount = 10;
+  hge.AddFile("Binary\\level_08", eight.Serialize());
+  THolder<KW::CGameProperties> properties = KW::GetGameProperties();
+  // Level 30 has no file: the stages before it must not be counted for a level that is not played.
+  for (const auto& [chosen, started] : {std::pair{8, 8}, std::pair{30, 1}}) {
+    properties->SetInt("LevelNumber", chosen);
+    FakeScreen* main = Create("main_screen");
+    manager->CreateAndActivateScreen("cheat_screen", "", main->GetScene(), "");
+    End(static_cast<FakeScreen*>(manager->GetTopScreen().Get()), "ok");
+    EXPECT_EQ(Stack(), std::vector<std::string>{"game_process_screen"}) << chosen;
+    EXPECT_EQ(properties->GetInt("LevelNumber"), started) << chosen;
+    manager->DestroyAllScreens();
+  }
+  EXPECT_TRUE(hge.HasLog("Level 30 cannot be played: level 1 starts instead"));
 }
 
 TEST_F(Flow, TheMainMenusTrophyResultOpensTheTrophyScreenThatReturnsToIt) {

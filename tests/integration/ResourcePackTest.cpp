@@ -6,6 +6,7 @@
 #include "engine/text/CFont.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -43,6 +44,36 @@ TEST_F(ResourcePackTest, StartUpLoadsThePackFromItsByteCode) {
   EXPECT_NE(image->GetSprite()->GetTexture(), 0u);
   EXPECT_STREQ(store->GetText("game_title"), L"Tarnovia");
   EXPECT_FLOAT_EQ(CResourceCache::GetInstance()->GetProgress(), 1.f);
+  store->Unload();
+}
+
+TEST_F(ResourcePackTest, EveryTextureAndFontPageThePackDescribesLoadsAndNoTestPageShips) {
+  const std::string game = std::getenv("TARNOVIA_GAME_DIR");
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(engine->Resource_AttachPack((game + "/resource.dat").c_str()));
+  THolder<CResource> store = CResource::GetInstance();
+  ASSERT_TRUE(store->LoadResources());
+  THolder<CResourceCache> cache = CResourceCache::GetInstance();
+  ASSERT_GT(cache->GetTextureCount(), 0);
+  for (int id = 0; id < cache->GetTextureCount(); ++id)
+    EXPECT_NE(cache->GetTexture(id), 0u) << "texture " << id << " \"" << cache->GetTextureObject(id)->GetName() << "\"";
+  ASSERT_GT(store->GetFontCount(), 0);
+  for (int id = 0; id < store->GetFontCount(); ++id) {
+    const THolder<IFont> font = store->GetFont(id);
+    ASSERT_TRUE(font) << "font " << id;
+    int glyphs = 0;
+    for (wchar_t c = 0x20; c < 0x7F; ++c)
+      if (const tagChar* glyph = static_cast<CFont*>(font.Get())->GetGlyph(c)) {
+        ++glyphs;
+        EXPECT_NE(glyph->sprite->GetTexture(), 0u) << "font " << id << " glyph " << static_cast<char>(c);
+      }
+    EXPECT_GT(glyphs, 0) << "font " << id;
+  }
+  // The screen tests' pages come from their own pack.
+  EXPECT_EQ(store->GetModules().count("test"), 0u);
+  std::ifstream logFile(engine->System_GetState(HGE_DATAPATH) + "tarnovia.log");
+  const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(log.find("Substitution cycle"), std::string::npos) << log;
   store->Unload();
 }
 

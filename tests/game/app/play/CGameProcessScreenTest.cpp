@@ -102,6 +102,7 @@ protected:
     manager->ResetEffect();
     (*KW::CGameProperties::GetInstance())["TestLevelFromLevelEditor"].clear();
     std::filesystem::remove(KW::HGENS::GetSettingsPath("Setting"));
+    CPlayerManager::Instance() = CPlayerManager(); // the store is the process's: ANN stays with these tests
   }
 
   static CPlayerProfile& Player() { return CPlayerManager::Instance().GetCurrentProfile(); }

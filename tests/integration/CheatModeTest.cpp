@@ -1,22 +1,30 @@
 // Cheat mode in the game on the SDL engine with the built pack: the code typed over the main menu shows its
 // "select" button, which opens the cheat screen; the level number typed there starts that level, and a level
 // without a file starts level 1 without counting the stages before the number typed.
-#include "game/app/common/ScreenNames.h"
 #include "game/app/flow/CCheatClass.h"
 #include "game/field/board/CGameField.h"
 #include "game/field/common/CFieldContext.h"
-#include "tests/integration/GameRun.h"
+#include "tests/integration/GameProcessRun.h"
 
 namespace {
 
 using KW::THolder;
 
-class CheatModeTest : public GameRunTest {
+class CheatModeTest : public gameprocess::GameProcessRun {
 protected:
-  void SetUp() override { StartGame("cheat.log", &CCheatClass::Instance()); }
+  void SetUp() override {
+    GameProcessRun::SetUp();
+    CPlayerManager::Instance().GetCurrentProfile().mainMenuHintPending = false;
+  }
   void TearDown() override {
     CFieldContext::Instance().cheatMode = false;
-    GameRunTest::TearDown();
+    GameProcessRun::TearDown();
+  }
+  ICheatListener* CheatListener() override { return &CCheatClass::Instance(); }
+
+  std::string Top() {
+    THolder<KW::IScreen> top = manager->GetTopScreen();
+    return top ? top->GetName() : "";
   }
   void OpenMainMenu() {
     manager->CreateScreen(kMainScreen, kMainMenuLayout, {}, "");
@@ -31,14 +39,14 @@ protected:
     ASSERT_TRUE(select);
     ASSERT_TRUE(select->IsVisible());
     const KW::CRect& r = select->GetRect();
-    Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Click({0.5f * static_cast<float>(r.left + r.right), 0.5f * static_cast<float>(r.top + r.bottom)});
     Do([] { PushMouse(SDL_MOUSEMOTION, 790, 590); });
     Wait(20);
     Run();
     ASSERT_EQ(Top(), "cheat_screen");
     Do([=] { PushText(number); });
     Wait(2);
-    Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    PressKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
     Wait(40);
     Run();
   }

@@ -1,4 +1,5 @@
-// The built pack end to end on the real engine: the byte code, the fonts, the logo texture and the text table.
+// The built pack end to end on the real engine: the byte code, the fonts, the logo texture and the text table;
+// every texture and font page it describes loads, and it carries nothing of the tests.
 #include "tests/integration/SdlTestEngine.h"
 
 #include "engine/pictures/CResourceCache.h"
@@ -13,14 +14,21 @@ namespace {
 using namespace KW;
 using namespace KW::HGENS;
 
-class ResourcePackTest : public SdlTestEngine {};
+class ResourcePackTest : public SdlTestEngine {
+protected:
+  // The engine started with the built pack attached, and the store filled from it.
+  void LoadPack() {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(engine->Resource_AttachPack((game + "/resource.dat").c_str()));
+    ASSERT_TRUE(store->LoadResources());
+  }
+
+  const std::string game = std::getenv("TARNOVIA_GAME_DIR");
+  THolder<CResource> store = CResource::GetInstance();
+};
 
 TEST_F(ResourcePackTest, StartUpLoadsThePackFromItsByteCode) {
-  const std::string game = std::getenv("TARNOVIA_GAME_DIR");
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(engine->Resource_AttachPack((game + "/resource.dat").c_str()));
-  THolder<CResource> store = CResource::GetInstance();
-  ASSERT_TRUE(store->LoadResources());
+  LoadPack();
   // Loaded from "Animation\effects.bs": nothing was compiled, so nothing was saved beside the game.
   EXPECT_FALSE(std::filesystem::exists(game + "/Animation/effects.bs"));
 
@@ -48,11 +56,7 @@ TEST_F(ResourcePackTest, StartUpLoadsThePackFromItsByteCode) {
 }
 
 TEST_F(ResourcePackTest, EveryTextureAndFontPageThePackDescribesLoadsAndNoTestPageShips) {
-  const std::string game = std::getenv("TARNOVIA_GAME_DIR");
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(engine->Resource_AttachPack((game + "/resource.dat").c_str()));
-  THolder<CResource> store = CResource::GetInstance();
-  ASSERT_TRUE(store->LoadResources());
+  LoadPack();
   THolder<CResourceCache> cache = CResourceCache::GetInstance();
   ASSERT_GT(cache->GetTextureCount(), 0);
   for (int id = 0; id < cache->GetTextureCount(); ++id)

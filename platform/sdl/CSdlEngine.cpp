@@ -162,7 +162,8 @@ bool CSdlEngine::System_Snapshot(const char* filename) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
   const std::string path = DataFile(filename);
   const bool ok = surface && !path.empty() && IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) Fail("Can't write snapshot " + path + ": " + SDL_GetError());
+  if (!ok)
+    Fail("Can't write snapshot " + (path.empty() ? Text(filename) + ": no data folder" : path + ": " + SDL_GetError()));
   SDL_FreeSurface(surface);
   return ok;
 }

@@ -105,7 +105,9 @@ TEST_F(CSdlEngineTest, WithoutADataFolderTheEngineSaysSoAndWritesNothingElsewher
   // The data folder would lie below a plain file: it cannot be made.
   std::ofstream(folder + "/plain") << "x";
   setenv("XDG_DATA_HOME", (folder + "/plain/data").c_str(), 1);
-  const std::string beside = std::string(SDL_GetBasePath()) + "tarnovia.log";
+  char* base = SDL_GetBasePath();
+  const std::string beside = std::string(base ? base : "") + "tarnovia.log";
+  SDL_free(base);
   const bool logBeside = std::filesystem::exists(beside);
   testing::internal::CaptureStderr();
   std::unique_ptr<CSdlEngine> homeless = CSdlEngine::Create();

@@ -17,9 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace {
 
@@ -41,13 +39,6 @@ constexpr int kDriftAtRest = 100;
 const char* const kBoards[] = {"word", "artefacts", "segmental", "stones"};
 // Level numbers without a tutorial step, one per board.
 const int kLevelNumbers[] = {2, 4, 5, 6};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Figures {
   int games = 0, wins = 0, noMoreMoves = 0, turnLimits = 0;

@@ -1,7 +1,7 @@
 // The in-game screen in module "screen_game": the layout "screen_game_process" with its HUD strip (score, level
 // bar with the gem's place, combo meter, whirlwind meter, "menu" button), the combo eye and shot, the word scroll
 // "roll_word"; the curtain "dark_50" of module "screen_common"; the won level's banner and the whirlwind prompt of
-// module "main_menu"; the level backgrounds "back_1" to "back_4".
+// module "main_menu"; the level backgrounds "back_1" to "back_8".
 //
 // The layout's root sits at the screen centre (400, 300), so offsets are from there; the HUD strip is the top
 // 84 pixels. Bars are played by frame: the frame shown is the value times the bar's length, so each fill grows
@@ -35,18 +35,14 @@ void GameBar(CResourceReader@ r, const string &in name, int sprite, int x, int l
 // An element of a bar or of the layout that carries another animation of this module.
 void GameElement(CResourceReader@ r, const string &in name, const string &in animation, int x, int y, int layer,
                  int length) {
-  r.CreateSpriteObjectData(name);
-  r.AddSpriteIDResource(-1, length);
-  r.AddOffset(x, y, HOLD, length);
-  r.AddLayer(layer, length);
-  r.AddSubstAnimation("screen_game", animation);
+  ElementOf(r, name, "screen_game", animation, x, y, layer, length);
 }
 
-// A combo layer: hidden until the meter reaches `from` points, then it grows with the meter.
-void ComboLayer(CResourceReader@ r, const string &in name, int sprite, int from) {
+// A combo layer: hidden until the meter reaches `from` points, then it grows with the meter from x = `left`.
+void ComboLayer(CResourceReader@ r, const string &in name, int sprite, int left, int from) {
   r.CreateAnimationData(name);
   r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
-  GameFill(r, "_fill", sprite, -60, 1, COMBO_LENGTH);
+  GameFill(r, "_fill", sprite, left, 1, COMBO_LENGTH);
   if (from > 0) r.AddOpaque(0, HOLD, from * COMBO_POINT);
   r.AddOpaque(255, HOLD, COMBO_LENGTH - from * COMBO_POINT);
 }
@@ -63,6 +59,13 @@ void GameBackground(CResourceReader@ r, int sprite) {
   r.AddSpriteIDResource(sprite, 1000);
   r.AddHotspot(CENTRE, CENTRE, HOLD, 1000);
   r.AddLayer(0, 1000);
+}
+
+// The module of one background, holding the animation of the same name.
+void GameBackgroundModule(CResourceReader@ r, const string &in name, int sprite) {
+  r.CreateModule(name);
+  r.CreateAnimationData(name);
+  GameBackground(r, sprite);
 }
 
 void Fill_game(CResourceReader@ r) {
@@ -86,6 +89,10 @@ void Fill_game(CResourceReader@ r) {
   const int back1 = Sprite(r, "game_back_1", TEX_game_back_1, 0, 0, 800, 600);
   const int back2 = Sprite(r, "game_back_2", TEX_game_back_2, 0, 0, 800, 600);
   const int back3 = Sprite(r, "game_back_3", TEX_game_back_3, 0, 0, 800, 600);
+  const int back4 = Sprite(r, "game_back_4", TEX_game_back_4, 0, 0, 800, 600);
+  const int back5 = Sprite(r, "game_back_5", TEX_game_back_5, 0, 0, 800, 600);
+  const int back6 = Sprite(r, "game_back_6", TEX_game_back_6, 0, 0, 800, 600);
+  const int back7 = Sprite(r, "game_back_7", TEX_game_back_7, 0, 0, 800, 600);
   const int number = TextInfo(r, "game_number", FONT_game_number, centred, TEXT_game_zero);
   const int small = TextInfo(r, "game_small", FONT_normal, centred, TEXT_game_zero);
   const int label = TextInfo(r, "game_label", FONT_normal, centred, TEXT_game_score);
@@ -110,9 +117,9 @@ void Fill_game(CResourceReader@ r) {
   r.CreateAnimationData("combo_light");
   r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
   GameFill(r, "_glow", comboLight, -60, 4, COMBO_LENGTH);
-  ComboLayer(r, "combo_blue", blueFill, 0);
-  ComboLayer(r, "combo_silver", silverFill, 3);
-  ComboLayer(r, "combo_gold", goldFill, 8);
+  ComboLayer(r, "combo_blue", blueFill, -60, 0);
+  ComboLayer(r, "combo_silver", silverFill, -60, 3);
+  ComboLayer(r, "combo_gold", goldFill, -60, 8);
   r.CreateAnimationData("combometr");
   r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
   GameElement(r, "_blue", "combo_blue", 0, 0, 1, COMBO_LENGTH);
@@ -246,16 +253,14 @@ void Fill_game(CResourceReader@ r) {
   r.AddRotate(360, HOLD, 1);
   TextAt(r, "_text", whirlText, 176, HUD_TOP + 138, 112, 1000);
 
-  r.CreateModule("back_1");
-  r.CreateAnimationData("back_1");
-  GameBackground(r, back1);
-  r.CreateModule("back_2");
-  r.CreateAnimationData("back_2");
-  GameBackground(r, back2);
-  r.CreateModule("back_3");
-  r.CreateAnimationData("back_3");
-  GameBackground(r, back3);
-  r.CreateModule("back_4");
-  r.CreateAnimationData("back_4");
-  GameBackground(r, back1);
+  // A level's background number b shows the module "back_<b + 1>": the picture of stage b for b = 1 to 7, and the
+  // first stage's for a level that names none (0). Names are literals (see board.as on built strings).
+  GameBackgroundModule(r, "back_1", back1);
+  GameBackgroundModule(r, "back_2", back1);
+  GameBackgroundModule(r, "back_3", back2);
+  GameBackgroundModule(r, "back_4", back3);
+  GameBackgroundModule(r, "back_5", back4);
+  GameBackgroundModule(r, "back_6", back5);
+  GameBackgroundModule(r, "back_7", back6);
+  GameBackgroundModule(r, "back_8", back7);
 }

@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -59,6 +61,19 @@ protected:
   }
 
   std::string Path(const std::string& name) const { return folder + "/" + name; }
+  // The whole text of a file (a log), empty when it cannot be read.
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // The started engine reads the pack the build put beside the game.
+  bool AttachBuiltPack() {
+    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
+    return gameDir && engine->Resource_AttachPack((std::string(gameDir) + "/resource.dat").c_str());
+  }
 
   std::string folder;
   std::unique_ptr<CSdlEngine> engine;

@@ -16,6 +16,7 @@
 #include "game/app/players/LevelInProgress.h"
 #include "game/field/goals/CBaseGameStrategy.h"
 #include "game/field/states/CBaseGameFieldState.h"
+#include "game/field/states/CBeforeWhirlWindGameFieldState.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>
@@ -315,7 +316,9 @@ void CGameProcessScreen::OpenInGameMenu() {
   THolder<CGameManager> manager = Manager();
   THolder<IScreen> top = manager->GetTopScreen();
   if (!top || top->GetName() != kGameProcessScreen) return;
-  // Aiming a whirlwind gives way to the menu: the aiming state returns the board to idle by itself.
+  // Aiming a whirlwind gives way to the menu: the aim is cancelled and its charge given back first.
+  const THolder<CBaseGameFieldState> state = field.GetState();
+  if (auto* aiming = dynamic_cast<CBeforeWhirlWindGameFieldState*>(state.Get())) aiming->Cancel();
   manager->CreateAndActivateScreen("in_game_menu_screen", "main_menu.ingame_menu", GetScene(), "");
   ShowComboMeter(false);
 }
@@ -337,21 +340,14 @@ void CGameProcessScreen::UpdatePlay(float dt) {
   hud.Sync(field, dt);
   const THolder<CBaseGameFieldState> state = field.GetState();
   if (!state || state->GetId() != STATE_IDLE) return;
-  // The level is won once the progress bar has come to rest on the reached goal.
-  if (hud.IsProgressAtRest() && field.IsLevelWon()) {
+  // The win is decided from the board, before any test of the moves left: a goal reached by the last move wins.
+  if (field.IsLevelWon()) {
     Log("Level Win");
     field.OnLevelWon();
+    field.inputAllowed = false; // no move between the win and its banner
     outcome = "win";
     DecideAfterWin();
-    step = &CGameProcessScreen::UpdateAfterWin;
-    if (THolder<KW::IScene> scene = GetScene()) levelWinPicture = scene->CreateAnimation("main_menu.level_win");
-    if (levelWinPicture) {
-      if (const KW::CAnimationHandle root = GetRoot()) levelWinPicture->SetPosition(root->GetPosition());
-      levelWinPicture->Play("all", 1, false);
-      levelWinPicture->SetChildNumber("_level_num", Player().counters[PROFILE_LEVEL] - 1);
-    }
-    ShowDarkOverlay(true);
-    PlaySound("level_complete");
+    step = &CGameProcessScreen::UpdateWinBanner;
   } else if (field.IsNoMoreMoves()) {
     Log("No More Moves");
     field.OnNoMoreMoves();
@@ -399,6 +395,22 @@ void CGameProcessScreen::DecideAfterWin() {
     vars.SetInt("ArtefactCanBeGetted", artefact + 1);
     if (artefact < CPlayerProfile::kArtefactCount) player.artefacts[artefact] = true;
   }
+}
+
+void CGameProcessScreen::UpdateWinBanner(float dt) {
+  field.Update(dt);
+  hud.Sync(field, dt);
+  // The level bar finishes its way to the goal first.
+  if (!hud.IsProgressAtRest()) return;
+  step = &CGameProcessScreen::UpdateAfterWin;
+  if (THolder<KW::IScene> scene = GetScene()) levelWinPicture = scene->CreateAnimation("main_menu.level_win");
+  if (levelWinPicture) {
+    if (const KW::CAnimationHandle root = GetRoot()) levelWinPicture->SetPosition(root->GetPosition());
+    levelWinPicture->Play("all", 1, false);
+    levelWinPicture->SetChildNumber("_level_num", Player().counters[PROFILE_LEVEL] - 1);
+  }
+  ShowDarkOverlay(true);
+  PlaySound("level_complete");
 }
 
 void CGameProcessScreen::UpdateAfterWin(float dt) {

@@ -102,6 +102,7 @@ protected:
     manager->ResetEffect();
     (*KW::CGameProperties::GetInstance())["TestLevelFromLevelEditor"].clear();
     std::filesystem::remove(KW::HGENS::GetSettingsPath("Setting"));
+    CPlayerManager::Instance() = CPlayerManager(); // the tests that follow find no player of ours
   }
 
   static CPlayerProfile& Player() { return CPlayerManager::Instance().GetCurrentProfile(); }

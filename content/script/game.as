@@ -180,7 +180,9 @@ void Fill_game(CResourceReader@ r) {
   r.AddRotate(0, LINEAR, 600);
   r.AddRotate(360, HOLD, 1);
 
-  // The word scroll under the board; the letters are drawn by the scroll on its "_word" place.
+  // The word scroll under the board; the letters are drawn by the scroll on its "_word" place: the letters still to
+  // take in the dark font at half strength, the taken ones in the light font, so the paper is toned down to a
+  // middle shade on which both read.
   r.CreateAnimationData("roll_word");
   r.AddNamedPart("all", 0, 600, 1);
   r.AddNamedPart("_show", 0, 300, 1);
@@ -190,12 +192,14 @@ void Fill_game(CResourceReader@ r) {
   r.AddHotspot(CENTRE, CENTRE, HOLD, 600);
   r.AddOffset(0, 262, HOLD, 600);
   r.AddLayer(90, 600);
+  r.AddBlendMode(2, 600);
+  r.AddColor(255, 176, 160, 136, HOLD, 600);
   r.AddZoom(10, 100, LINEAR, 300);
   r.AddZoom(100, 100, LINEAR, 300);
   r.AddZoom(10, 100, HOLD, 1);
   r.CreateSpriteObjectData("_word");
   r.AddSpriteIDResource(-1, 600);
-  r.AddOffset(0, 262, HOLD, 600);
+  r.AddOffset(0, 266, HOLD, 600); // the letters' line box sits a little high on its centre
 
   // The half-dark curtain behind questions and pictures, and its short dip between two levels ("all").
   r.CreateModule("screen_common");

@@ -6,6 +6,7 @@
 #include "engine/startup/ShellCallbacks.h"
 #include "game/app/common/ScreenNames.h"
 #include "game/app/flow/CApplication.h"
+#include "game/app/hud/CSvitok.h"
 #include "game/app/play/CGameProcessScreen.h"
 #include "game/app/players/CPlayerManager.h"
 #include "game/app/players/CPlayerProfile.h"
@@ -181,8 +182,8 @@ TEST_F(GameProcessTest, LevelOneStartsAndASwapByMouseMakesALine) {
   Run();
   THolder<KW::IScreen> menu = manager->GetTopScreen();
   ASSERT_EQ(menu->GetName(), "in_game_menu_screen");
-  // It lies above the board and the HUD.
-  EXPECT_EQ(menu->GetRoot()->GetLayer(), 1000);
+  // It lies above the board, the HUD and the word scroll.
+  EXPECT_GT(menu->GetRoot()->GetLayer(), CSvitok::kLayer);
   EXPECT_EQ(field.movesMade, 1);
   EXPECT_GT(field.GetStrategy()->levelScore, 0);
   EXPECT_EQ(field.GetState()->GetId(), STATE_IDLE);

@@ -34,7 +34,7 @@ TEST_F(QuestionScreensTest, EachQuestionShowsAndAnswers) {
   Open("continue_restart_cancel_menu_screen", "main_menu.continue_restart_cancel_menu");
   Wait(20);
   Snapshot("continue_restart_cancel_screen.png");
-  Click(400, 364); // "restart"
+  Click(296, 364); // "restart"
   Wait(20);
   Run();
   Open("no_more_moves", "main_menu.hint_nomoves");

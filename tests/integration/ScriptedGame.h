@@ -6,6 +6,8 @@
 #include "engine/gui/CBaseControl.h"
 #include "engine/pictures/CResourceCache.h"
 #include "game/app/flow/CApplication.h"
+#include "game/app/flow/CCheatClass.h"
+#include "game/field/common/CFieldContext.h"
 #include "game/app/players/CPlayerManager.h"
 #include "tests/integration/ScriptedFrames.h"
 
@@ -31,9 +33,10 @@ protected:
   void TearDown() override {
     ScriptedRunTest::TearDown();
     CPlayerManager::Instance() = CPlayerManager();
+    CFieldContext::Instance().cheatMode = false;
   }
   KW::HGENS::CApplication* MakeApplication() override {
-    return new TFixedStepApplication<::CApplication>(engine.get(), nullptr);
+    return new TFixedStepApplication<::CApplication>(engine.get(), &CCheatClass::Instance());
   }
 
   void OpenMainMenu() { Open("main_screen", "main_menu.main_menu"); }

@@ -16,8 +16,10 @@ namespace {
 
 using KW::THolder;
 
-// Where a slider's knob runs: 216 pixels centred 60 pixels right of the screen's middle.
-constexpr int kTrackStart = 352, kTrackEnd = 568, kTrackMiddle = 460;
+// A slider's knob runs over 216 pixels, centred 60 pixels right of its dialog's middle: the in-game menu stands in
+// the screen's middle, the options in the middle of the main menu's map, 104 pixels further left.
+constexpr int kTrackLength = 216;
+constexpr int kInGameMiddle = 460, kOptionsMiddle = kInGameMiddle - 104;
 
 // What a player can see and hear of one slider at one moment.
 struct Reading {
@@ -43,26 +45,28 @@ protected:
   struct Slider {
     const char* control;  // "music" or "volume"
     const char* variable; // "MusicVolume" or "SoundVolume"
-    int y;
-    int head; // its place in the settings file's head
+    int middle, y;        // the middle of its track
+    int head;             // its place in the settings file's head
+    int Start() const { return middle - kTrackLength / 2; }
+    int End() const { return middle + kTrackLength / 2; }
   };
 
   // Drags the slider's knob from the middle to the right end, the left end and back, a frame per 24 pixels, with
   // a reading at each stop; the mouse runs 40 pixels past each end.
   void DragEndToEnd(const Slider& slider) {
-    Do([=] { PushMouse(SDL_MOUSEMOTION, kTrackMiddle, slider.y); });
+    Do([=] { PushMouse(SDL_MOUSEMOTION, slider.middle, slider.y); });
     Wait(3);
-    Do([=] { PushMouse(SDL_MOUSEBUTTONDOWN, kTrackMiddle, slider.y); });
+    Do([=] { PushMouse(SDL_MOUSEBUTTONDOWN, slider.middle, slider.y); });
     Wait(1);
-    int x = kTrackMiddle;
-    for (int stop : {kTrackEnd + 40, kTrackStart - 40, kTrackMiddle}) {
+    int x = slider.middle;
+    for (int stop : {slider.End() + 40, slider.Start() - 40, slider.middle}) {
       while (x != stop) {
         x = stop > x ? std::min(stop, x + 24) : std::max(stop, x - 24);
         Do([=] { PushMouse(SDL_MOUSEMOTION, x, slider.y); });
       }
       Read(slider);
     }
-    Do([=] { PushMouse(SDL_MOUSEBUTTONUP, kTrackMiddle, slider.y); });
+    Do([=] { PushMouse(SDL_MOUSEBUTTONUP, slider.middle, slider.y); });
     Wait(2);
     Read(slider);
   }
@@ -127,17 +131,20 @@ protected:
     return static_cast<int>((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]);
   }
 
-  static std::vector<Reading> EndToEndAndBack() {
-    return {Expected(kTrackEnd, 100), Expected(kTrackStart, 0), Expected(kTrackMiddle, 50),
-            Expected(kTrackMiddle, 50)};
+  // At the start, at the right end, the left end and the middle, and after the release.
+  static std::vector<Reading> EndToEndAndBack(const Slider& s) {
+    return {Expected(s.middle, 50), Expected(s.End(), 100), Expected(s.Start(), 0), Expected(s.middle, 50),
+            Expected(s.middle, 50)};
   }
 
   std::vector<Reading> readings;
 };
 
 TEST_F(VolumeSlidersTest, EachSliderOfTheOptionsAndTheInGameMenuFollowsTheMouseOverItsWholeTrack) {
-  const Slider options[] = {{"music", "MusicVolume", 260, 1}, {"volume", "SoundVolume", 310, 0}};
-  const Slider inGame[] = {{"music", "MusicVolume", 330, 1}, {"volume", "SoundVolume", 380, 0}};
+  const Slider options[] = {{"music", "MusicVolume", kOptionsMiddle, 260, 1},
+                            {"volume", "SoundVolume", kOptionsMiddle, 310, 0}};
+  const Slider inGame[] = {{"music", "MusicVolume", kInGameMiddle, 330, 1},
+                           {"volume", "SoundVolume", kInGameMiddle, 380, 0}};
 
   OpenMainMenu();
   Wait(60); // the menu's music has faded in
@@ -165,10 +172,9 @@ TEST_F(VolumeSlidersTest, EachSliderOfTheOptionsAndTheInGameMenuFollowsTheMouseO
   Run();
 
   std::vector<Reading> expected;
-  for (int slider = 0; slider < 4; ++slider) {
-    expected.push_back(Expected(kTrackMiddle, 50));
-    for (const Reading& r : EndToEndAndBack()) expected.push_back(r);
-  }
+  for (const auto* screen : {options, inGame})
+    for (int i = 0; i < 2; ++i)
+      for (const Reading& r : EndToEndAndBack(screen[i])) expected.push_back(r);
   EXPECT_EQ(readings, expected);
   ExpectCleanLog();
 }

@@ -30,8 +30,9 @@ namespace {
 enum : int { KEY_ESCAPE = 17 };
 constexpr float kFadeMs = 1000.f;
 constexpr float kBackgroundFadeMs = 200.f;
-// The game's own pictures stay below this layer: the board, the HUD, the curtain and the won level's banner.
-constexpr int kChildLayer = 1000;
+// The game's own pictures stay below this layer: the board, the HUD, the curtain, the won level's banner, the
+// tutorial's arrows (2000) and the word scroll (20000). A screen over the game lies above them all.
+constexpr int kChildLayer = 21000;
 const char* const kMusicTracks[] = {"game_process1", "game_process2", "game_process3"};
 
 void Log(const char* line) {
@@ -184,7 +185,10 @@ void CGameProcessScreen::Show() {
   }
   for (const auto& control : GetControls()) control->UpdateBounds();
   SetReShow(false);
-  if (ReadLevelInProgress(field, player.savedLevel)) return;
+  if (ReadLevelInProgress(field, player.savedLevel)) {
+    hud.RevealWord(); // the restored letters are taken on the scroll already
+    return;
+  }
   Log("The level in progress does not restore; it starts again");
   player.noLevelInProgress = true;
   player.savedLevel.clear();

@@ -90,8 +90,12 @@ void Fill_game(CResourceReader@ r) {
   const int small = TextInfo(r, "game_small", FONT_normal, centred, TEXT_game_zero);
   const int label = TextInfo(r, "game_label", FONT_normal, centred, TEXT_game_score);
   const int winTitle = TextInfo(r, "game_win_title", FONT_menu_title, centred, TEXT_game_level_complete);
-  const int winLevel = TextInfo(r, "game_win_level", FONT_normal, centred, TEXT_game_zero);
   const int whirlText = TextInfo(r, "game_whirl_text", FONT_normal, centred, TEXT_game_whirl_ready);
+  const int goalCaption = TextInfo(r, "game_goal_caption", FONT_caption, centred, TEXT_game_goal_caption);
+  const int comboCaption = TextInfo(r, "game_combo_caption", FONT_caption, centred, TEXT_game_combo_caption);
+  const int whirlCaption = TextInfo(r, "game_whirl_caption", FONT_caption, centred, TEXT_game_whirl_caption);
+  const int winLabel = TextInfo(r, "game_win_label", FONT_normal, ALIGN_RIGHT | VALIGN_MIDDLE, TEXT_game_win_level);
+  const int winNumber = TextInfo(r, "game_win_number", FONT_normal, ALIGN_LEFT | VALIGN_MIDDLE, TEXT_game_zero);
 
   r.CreateModule("screen_game");
   // The level bar: the fill, its light, and the place the level's gem drops into at its left end.
@@ -152,6 +156,10 @@ void Fill_game(CResourceReader@ r) {
   MenuFade(r);
   GameElement(r, "_curl", "curl", 176, HUD_TOP + 37, 101, MENU_LENGTH);
   MenuFade(r);
+  // What each bar is, over its trough; the combo meter's name stands clear of the eye at the meter's left end.
+  MenuText(r, "_bar_caption", goalCaption, -140, HUD_TOP + 11, 102);
+  MenuText(r, "_combometr_caption", comboCaption, 68, HUD_TOP + 11, 102);
+  MenuText(r, "_curl_caption", whirlCaption, 176, HUD_TOP + 11, 102);
   MenuElement(r, "_item_menu", "button", 310, HUD_TOP + 36, 110);
 
   // The combo eye over the meter's left end: it opens once three combos are on the meter.
@@ -235,7 +243,12 @@ void Fill_game(CResourceReader@ r) {
   r.AddOpaque(255, HOLD, 1600);
   r.AddOpaque(255, LINEAR, 300);
   r.AddOpaque(0, HOLD, 1);
-  TextAt(r, "_level_num", winLevel, 0, 40, 951, 2200);
+  TextAt(r, "_level_label", winLabel, -4, 40, 951, 2200);
+  r.AddOpaque(0, LINEAR, 300);
+  r.AddOpaque(255, HOLD, 1600);
+  r.AddOpaque(255, LINEAR, 300);
+  r.AddOpaque(0, HOLD, 1);
+  TextAt(r, "_level_num", winNumber, 4, 40, 951, 2200);
   r.AddOpaque(0, LINEAR, 300);
   r.AddOpaque(255, HOLD, 1600);
   r.AddOpaque(255, LINEAR, 300);

@@ -345,7 +345,6 @@ TEST_F(DialogsOverScreensTest, EveryDialogOverTheGame) {
   Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
   WaitFor("game_process_screen");
   Wait(250); // the next level flies in
-  Snapshot("dbg_level2.png");
   CheatKey(SDLK_9, SDL_SCANCODE_9);
   WaitFor("no_more_moves");
   CheckOver("no_more_moves", game, "game_no_more_moves.png");

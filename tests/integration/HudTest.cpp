@@ -1,5 +1,8 @@
 // The HUD of the in-game screen on the SDL engine with the built pack, as a player finds it on a level of the
-// pack: the word of a word level written on its scroll.
+// pack: a caption over each bar, "Level" beside the won level's number, and the word of a word level written on
+// its scroll.
+#include "engine/gui/LayoutElements.h"
+#include "engine/resources/CResource.h"
 #include "game/app/play/CGameProcessScreen.h"
 #include "game/app/hud/CSvitok.h"
 #include "tests/integration/ScriptedGame.h"
@@ -50,6 +53,59 @@ protected:
 
   std::vector<KW::TPoint<float>> letters;
 };
+
+TEST_F(HudTest, EachBarHasItsCaptionAndTheWonLevelsBannerSaysLevel) {
+  OpenMainMenu();
+  Wait(30);
+  ClickControl("play");
+  WaitFor("stage_screen");
+  Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+  WaitFor("hint_screen");
+  ClickControl("ok");
+  Wait(30);
+  Do([this] {
+    using namespace KW::HGENS;
+    AnimationHandle root = Game()->GetRoot();
+    std::vector<KW::CRect> captions;
+    for (const char* bar : {"_bar", "_combometr", "_curl"}) {
+      TextSpriteHandle caption = FindTextElement(root, std::string(bar) + "_caption");
+      ASSERT_TRUE(caption) << bar;
+      EXPECT_FALSE(caption->GetText().empty()) << bar;
+      // Over its bar's trough, which lies 16 pixels high around the bar's place and reaches 60 pixels to each side.
+      const KW::CRect r = KW::IAnimation::DrawableHandle(caption)->GetBoundingRect();
+      const KW::TPoint<float> at = FindElementContainer(root, bar)->GetWorldTransform().Position();
+      EXPECT_NEAR((r.left + r.right) / 2.f, at.x, 20.f) << bar;
+      EXPECT_LE(r.bottom, at.y - 8.f) << bar;
+      EXPECT_GE(r.top, 0) << bar;
+      for (const KW::CRect& other : captions) EXPECT_TRUE(r.right <= other.left || other.right <= r.left) << bar;
+      captions.push_back(r);
+    }
+  });
+  Snapshot("hud_captions.png");
+  for (const char* c : {"Q", "u", "i", "l", "l", "b", "o", "x"}) Do([c] { PushText(c); });
+  Key(SDLK_0, SDL_SCANCODE_0); // the cheat mode's win
+  auto banner = std::make_shared<int>(500);
+  Do([this, banner] {
+    if (!Game()->GetLevelWinPicture() && --*banner > 0) --nextStep; // until the banner is up
+  });
+  Wait(25); // it has dropped in
+  Do([this] {
+    using namespace KW::HGENS;
+    AnimationHandle picture = Game()->GetLevelWinPicture();
+    ASSERT_TRUE(picture);
+    TextSpriteHandle label = FindTextElement(picture, "_level_label"), number = FindTextElement(picture, "_level_num");
+    ASSERT_TRUE(label && number);
+    EXPECT_EQ(label->GetText(), CResource::GetInstance()->GetText("game_win_level"));
+    EXPECT_EQ(number->GetText(), L"1");
+    const KW::CRect l = KW::IAnimation::DrawableHandle(label)->GetBoundingRect();
+    const KW::CRect n = KW::IAnimation::DrawableHandle(number)->GetBoundingRect();
+    EXPECT_LE(l.right, n.left); // "Level 1", read left to right
+    EXPECT_LT(std::abs((l.top + l.bottom) - (n.top + n.bottom)), 6);
+  });
+  Snapshot("won_level_banner.png");
+  Run();
+  ExpectCleanLog();
+}
 
 TEST_F(HudTest, TheWordOfALevelWithLettersStandsOnItsScrollAlsoWhenTheLevelIsResumed) {
   CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 2; // "TAR" to collect

@@ -45,6 +45,8 @@ public:
   const std::string& GetOutcome() const { return outcome; }
   const std::string& GetMusicName() const { return musicName; }
   const KW::CAnimationHandle& GetBackground() const { return background; }
+  // The won level's banner while it plays; empty otherwise.
+  const KW::CAnimationHandle& GetLevelWinPicture() const { return levelWinPicture; }
   bool IsOverlayShown() const { return overlayShown; }
   bool IsPlaying() const { return step == &CGameProcessScreen::UpdatePlay; }
 

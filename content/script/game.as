@@ -56,6 +56,17 @@ int GamePiece(CResourceReader@ r, const string &in name, int slot) {
   return Sprite(r, name, TEX_game_pieces, slot * 64, 0, 64, 64);
 }
 
+// A clipping of the whole screen's size at `layer`, from its top left corner at the animation's place.
+void BoardClip(CResourceReader@ r, const string &in name, int layer) {
+  r.CreateAnimationData(name);
+  r.AddNamedPart("all", 0, 1000, 0);
+  r.CreateClippingObjectData(name);
+  r.AddOffset(0, 0, HOLD, 1000);
+  r.AddHotspot(0, 0, HOLD, 1000);
+  r.AddLayer(layer, 1000);
+  r.AddZoom(800, 600, HOLD, 1000);
+}
+
 // A background: the picture fills the screen, centred on the root.
 void GameBackground(CResourceReader@ r, int sprite) {
   r.AddNamedPart("all", 0, 1000, 0);
@@ -187,6 +198,12 @@ void Fill_game(CResourceReader@ r) {
   r.AddLayer(70, 600);
   r.AddRotate(0, LINEAR, 600);
   r.AddRotate(360, HOLD, 1);
+
+  // The board's top edge: chips (layers 19 to 27) are drawn only below the clipping of "board_clip", which the
+  // board places at its top edge; "board_clip_end" lets everything drawn after them use the whole screen again.
+  // Each clipping is 800 x 600 pixels from its top left corner.
+  BoardClip(r, "board_clip", 18);
+  BoardClip(r, "board_clip_end", 28);
 
   // The word scroll under the board; the letters are drawn by the scroll on its "_word" place: the letters still to
   // take in the dark font at half strength, the taken ones in the light font, so the paper is toned down to a

@@ -11,6 +11,7 @@
 #include "game/app/players/CPlayerManager.h"
 #include "tests/integration/ScriptedFrames.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,7 @@ protected:
     CPlayerManager& players = CPlayerManager::Instance();
     players.AddPlayer(L"Ann");
     players.currentPlayer = L"Ann";
+    std::srand(7); // the same boards every run
   }
   void TearDown() override {
     ScriptedRunTest::TearDown();

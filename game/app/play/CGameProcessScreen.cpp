@@ -126,6 +126,7 @@ KW::CAnimationHandle CGameProcessScreen::LoadLevelAndBackground() {
     field.LoadLevel();
   }
   hud.AttachWord(field);
+  boardEdge.Place(GetScene());
   const int n = field.GetLevel().background + 1;
   char name[256], shortName[256];
   std::snprintf(name, sizeof name, "back_%d.back_%d", n, n);
@@ -157,6 +158,7 @@ void CGameProcessScreen::OnClose() {
   }
   SaveLevelInProgress();
   hud.Release(field);
+  boardEdge.Release();
   field.ReleaseScreen();
   CGameField::SetScene({});
   CMenuScreenAbstract::OnClose();

@@ -5,6 +5,7 @@
 #include "core/animation/IAnimation.h"
 #include "engine/gui/CButtonControl.h"
 #include "engine/gui/CMenuScreenAbstract.h"
+#include "game/app/play/CBoardEdge.h"
 #include "game/app/play/CGameHud.h"
 #include "game/field/board/CGameField.h"
 #include "game/field/moves/CFlyObject.h"
@@ -79,6 +80,7 @@ private:
   std::list<CFlyObjectHolder> fadeCurves;
   CGameField field;
   CGameHud hud;
+  CBoardEdge boardEdge;
   bool leaveRequested = false;
   std::string musicName;
   std::string outcome;

@@ -7,7 +7,7 @@
 #include "game/field/states/CBaseGameFieldState.h"
 #include "tests/integration/ScriptedGame.h"
 
-#include <SDL_image.h>
+#include "tests/integration/Shot.h"
 
 #include <cmath>
 
@@ -33,27 +33,11 @@ protected:
     Do([at] { PushMouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(at->x), static_cast<int>(at->y)); });
     Do([at] { PushMouse(SDL_MOUSEBUTTONUP, static_cast<int>(at->x), static_cast<int>(at->y)); });
   }
-  SDL_Surface* Load(const std::string& name) {
-    SDL_Surface* png = IMG_Load((shots + "/" + name).c_str());
-    if (!png) return nullptr;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(png);
-    return rgb;
-  }
-  static Uint32 Pixel(SDL_Surface* s, int x, int y) {
-    return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF;
-  }
 };
 
 TEST_F(BoardEdgeTest, NewChipsShowOnlyBelowTheBoardsEdgeAndEveryChipRestsAtItsKindsAngle) {
-  OpenMainMenu();
-  Wait(30);
-  ClickControl("play");
-  WaitFor("stage_screen");
-  Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
-  WaitFor("hint_screen");
-  ClickControl("ok");
-  Wait(40);
+  StartFirstLevel();
+  Wait(10);
   Snapshot("board_edge_still.png");
   // The first explanation's move, the one its arrows show.
   ClickCell({5, 3});
@@ -101,16 +85,14 @@ TEST_F(BoardEdgeTest, NewChipsShowOnlyBelowTheBoardsEdgeAndEveryChipRestsAtItsKi
   // New chips came in from above, and where each stood above the edge only the background shows.
   ASSERT_GT(*top, 90.f);
   EXPECT_FALSE(entering->empty());
-  SDL_Surface* still = Load("board_edge_still.png");
-  ASSERT_NE(still, nullptr);
+  const Shot still(shots + "/board_edge_still.png");
+  ASSERT_TRUE(still);
   for (const Entering& e : *entering) {
-    SDL_Surface* shot = Load("board_edge_fall_" + std::to_string(e.shot) + ".png");
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(Pixel(shot, e.at.x, e.at.y), Pixel(still, e.at.x, e.at.y))
+    const Shot shot(shots + "/board_edge_fall_" + std::to_string(e.shot) + ".png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot.At(e.at.x, e.at.y), still.At(e.at.x, e.at.y))
         << "a chip shows at " << e.at.x << "," << e.at.y << " above the edge " << *top << " in shot " << e.shot;
-    SDL_FreeSurface(shot);
   }
-  SDL_FreeSurface(still);
 
   // The coloured and negative chips turn half a turn with each move; letters, segments and artefacts never turn.
   ASSERT_FALSE(angles->empty());

@@ -8,8 +8,8 @@
 #include "engine/scene/CScene.h"
 #include "engine/screens/CScreenAbstract.h"
 #include "tests/integration/ScriptedGame.h"
+#include "tests/integration/Shot.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <climits>
@@ -179,17 +179,11 @@ protected:
     return d ? d->GetBoundingRect() : CRect{};
   }
 
-  static Uint32 Pixel(SDL_Surface* shot, int x, int y) {
-    return static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFF;
-  }
   int Brightness(const std::string& name, int x, int y) {
-    SDL_Surface* png = IMG_Load((shots + "/" + name).c_str());
-    if (!png) return -1;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(png);
-    const Uint32 p = Pixel(rgb, x, y);
-    SDL_FreeSurface(rgb);
-    return static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+    const Shot shot(shots + "/" + name);
+    if (!shot) return -1;
+    const Uint32 p = shot.At(x, y);
+    return Red(p) + Green(p) + Blue(p);
   }
 
   // Types the cheat code, presses the key, and types the code again.

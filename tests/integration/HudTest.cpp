@@ -6,8 +6,8 @@
 #include "game/app/play/CGameProcessScreen.h"
 #include "game/app/hud/CSvitok.h"
 #include "tests/integration/ScriptedGame.h"
+#include "tests/integration/Shot.h"
 
-#include <SDL_image.h>
 
 namespace {
 
@@ -37,17 +37,14 @@ protected:
   }
   // Pixels of the screenshot inside the rectangle that are much darker than the parchment.
   int DarkPixels(const std::string& name, const KW::CRect& r) {
-    SDL_Surface* png = IMG_Load((shots + "/" + name).c_str());
-    if (!png) return -1;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(png);
+    const Shot shot(shots + "/" + name);
+    if (!shot) return -1;
     int dark = 0;
     for (int y = std::max(0, r.top); y < std::min(600, r.bottom); ++y)
       for (int x = std::max(0, r.left); x < std::min(800, r.right); ++x) {
-        const Uint32 p = static_cast<const Uint32*>(rgb->pixels)[y * rgb->pitch / 4 + x];
-        dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 300;
+        const Uint32 p = shot.At(x, y);
+        dark += Red(p) + Green(p) + Blue(p) < 300;
       }
-    SDL_FreeSurface(rgb);
     return dark;
   }
 
@@ -55,14 +52,7 @@ protected:
 };
 
 TEST_F(HudTest, EachBarHasItsCaptionAndTheWonLevelsBannerSaysLevel) {
-  OpenMainMenu();
-  Wait(30);
-  ClickControl("play");
-  WaitFor("stage_screen");
-  Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
-  WaitFor("hint_screen");
-  ClickControl("ok");
-  Wait(30);
+  StartFirstLevel();
   Do([this] {
     using namespace KW::HGENS;
     AnimationHandle root = Game()->GetRoot();

@@ -42,6 +42,18 @@ protected:
   }
 
   void OpenMainMenu() { Open("main_screen", "main_menu.main_menu"); }
+  // A new game from the main menu: "play", the first stage's card sent away with Enter and the tutorial's first
+  // explanation closed with its "ok"; the board then waits for the tutorial's move.
+  void StartFirstLevel() {
+    OpenMainMenu();
+    Wait(30);
+    ClickControl("play");
+    WaitFor("stage_screen");
+    Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    WaitFor("hint_screen");
+    ClickControl("ok");
+    Wait(30);
+  }
   void Wait(int frames) {
     for (int i = 0; i < frames; ++i) Do([] {});
   }

@@ -65,7 +65,15 @@ TEST_F(StatisticScreensTest, TheStageCardThenAWonLevelsItemsCountUpToItsScore) {
   // Each item says what it is, over its icon.
   Do([this] {
     using namespace KW::HGENS;
-    AnimationHandle items = FindElement(FirstChildElement(manager->GetTopScreen()->GetRoot()), "_svitok");
+    // The item band holds the combo meter and the item panel, the one with the places.
+    ContainerHandle band = FindElementContainer(FirstChildElement(manager->GetTopScreen()->GetRoot()), "_svitok");
+    ASSERT_TRUE(band);
+    AnimationHandle items;
+    for (int i = 0; !items; ++i) {
+      AnimationHandle sub = band->GetSubstitution(i);
+      ASSERT_TRUE(sub);
+      if (sub->FindDrawable("_p_1")) items = sub;
+    }
     int shown = 0;
     for (int k = 1; k <= 6; ++k) {
       AnimationHandle item = FindElement(items, "_p_" + std::to_string(k));

@@ -129,7 +129,9 @@ protected:
       AnimationHandle root = manager->FindScreen(dialog)->GetRoot();
       ASSERT_TRUE(root) << dialog;
 
-      // Nothing else of the scene (the screens under it, the board's pictures) is drawn over the dialog.
+      // Nothing else of the scene (the screens under it, the board's pictures) is drawn over the dialog; only the
+      // cheat mode's badge stands on whatever screen is active.
+      const AnimationHandle badge = CCheatClass::Instance().GetIndicator();
       int lowest = INT_MAX;
       CRect covered;
       ForEachVisibleDrawable(root, [&](KW::IDrawable& d) {
@@ -140,7 +142,8 @@ protected:
       auto* scene = dynamic_cast<KW::HGENS::CScene*>(manager->FindScreen(dialog)->GetScene().Get());
       ASSERT_NE(scene, nullptr);
       scene->ForEachDrawable([&](const KW::IAnimation::DrawableHandle& d) {
-        if (!d->IsVisible() || Opacity(*d) < kSeen || !Overlap(d->GetBoundingRect(), covered) || Belongs(d, root))
+        if (!d->IsVisible() || Opacity(*d) < kSeen || !Overlap(d->GetBoundingRect(), covered) || Belongs(d, root) ||
+            (badge && Belongs(d, badge)))
           return;
         KW::IAnimation::ObjectHandle object(d);
         EXPECT_LT(d->GetLayer(), lowest) << dialog << " lies under " << (object ? object->GetName() : "?") << " "
@@ -238,15 +241,17 @@ TEST_F(DialogsOverScreensTest, EveryDialogOverTheMainMenuAndTheListOfPlayers) {
   ClickControl("cancel");
   WaitFor("main_screen");
 
-  // The cheat mode's level number, opened as the main menu's "select" button opens it.
-  Do([this] {
-    manager->CreateAndActivateScreen("cheat_screen", "screen_game.cheat_screen",
-                                     manager->FindScreen("main_screen")->GetScene(), "");
-  });
+  // The cheat mode's level number, behind the "select" button that the typed code brings; the code typed again
+  // takes the button away.
+  TypeCheatCode();
+  Wait(2);
+  ClickControl("select");
   WaitFor("cheat_screen");
   CheckOver("cheat_screen", menu, "main_menu_cheat.png", kClear);
   Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
   WaitFor("main_screen");
+  TypeCheatCode();
+  Wait(2);
 
   ClickControl("player");
   WaitFor("change_player_screen");

@@ -4,7 +4,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -150,6 +152,63 @@ TEST_F(CSdlRendererTest, PngTextureDrawsOnTheScreenAndInTheSnapshot) {
   EXPECT_TRUE(Near(px[300 * stride + 700], 0xFF00FFFF));
   SDL_FreeSurface(argb);
   hge->Texture_Free(tex);
+}
+
+// The frame's left half red over a blue clear, drawn straight into windows of three shapes: bars beside the
+// picture, a picture scaled up, and the full screen.
+TEST_F(CSdlRendererTest, TheScreenIsDrawnStraightIntoTheWindowScaledAndLetterboxed) {
+  ASSERT_TRUE(Start());
+  HGE* hge = engine.get();
+  auto* window = static_cast<SDL_Window*>(hge->System_GetState(HGE_HWND));
+  struct Shape {
+    int w, h;
+    bool windowed;
+  };
+  for (const Shape shape : {Shape{1000, 600, true}, Shape{1600, 1200, true}, Shape{0, 0, false}}) {
+    if (shape.windowed) SDL_SetWindowSize(window, shape.w, shape.h);
+    hge->System_SetState(HGE_WINDOWED, shape.windowed);
+    SDL_PumpEvents();
+    ASSERT_TRUE(hge->Gfx_BeginScene());
+    hge->Gfx_Clear(0xFF000080);
+    hgeQuad q = Quad(0, 0, 400, 600, 0xFFFF0000);
+    hge->Gfx_RenderQuad(&q);
+    hge->Gfx_EndScene();
+    // The clear and the quad, and nothing copied after them.
+    EXPECT_EQ(engine->Renderer()->LastFrame().drawCalls, 2);
+    EXPECT_EQ(engine->Renderer()->LastFrame().vertices, 8);
+
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    SDL_Surface* shown = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(shown, nullptr);
+    const int w = shown->w, h = shown->h;
+    const float scale = std::min(w / 800.f, h / 600.f);
+    const int pictureW = static_cast<int>(800 * scale), left = (w - pictureW) / 2;
+    const auto* px = static_cast<const Uint32*>(shown->pixels);
+    auto at = [&](int x, int y) { return px[y * (shown->pitch / 4) + x]; };
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    if (left > 1) {
+      EXPECT_TRUE(Near(at(left / 2, h / 2), 0xFF000000)); // the bars stay black
+      EXPECT_TRUE(Near(at(w - left / 2, h / 2), 0xFF000000));
+    }
+    EXPECT_TRUE(Near(at(left + pictureW / 4, h / 2), 0xFFFF0000));
+    EXPECT_TRUE(Near(at(left + pictureW * 3 / 4, h / 2), 0xFF000080));
+    SDL_FreeSurface(shown);
+
+    // The snapshot is the logical screen, whatever the window's size.
+    ASSERT_TRUE(hge->System_Snapshot(Path("shape.png").c_str()));
+    SDL_Surface* shot = IMG_Load(Path("shape.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(shot);
+    ASSERT_NE(argb, nullptr);
+    EXPECT_EQ(argb->w, 800);
+    EXPECT_EQ(argb->h, 600);
+    const auto* spx = static_cast<const Uint32*>(argb->pixels);
+    EXPECT_TRUE(Near(spx[300 * (argb->pitch / 4) + 200], 0xFFFF0000));
+    EXPECT_TRUE(Near(spx[300 * (argb->pitch / 4) + 600], 0xFF000080));
+    SDL_FreeSurface(argb);
+  }
 }
 
 TEST_F(CSdlRendererTest, TexturesWithoutAnEngineOrOutsideAScene) {

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 std::string Lower(std::string text) {
@@ -37,19 +42,53 @@ CRendererChoice CRendererChoice::Choose(const char* forced, const char* named, b
 }
 
 std::string CRendererChoice::ProbeOpenGl() {
+  // A child process loads the OpenGL driver and reads its name: a software rasteriser's code and threads, tens
+  // of megabytes, would otherwise stay in the game for nothing. It must run before SDL starts here, since the
+  // child would share our display connection.
+  int channel[2];
+  if (pipe(channel) != 0) return {};
+  const pid_t child = fork();
+  if (child < 0) {
+    close(channel[0]);
+    close(channel[1]);
+    return {};
+  }
+  if (child == 0) {
+    close(channel[0]);
+    const std::string name = ReadOpenGlName();
+    const ssize_t written = write(channel[1], name.data(), name.size());
+    _exit(written == static_cast<ssize_t>(name.size()) ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string name;
+  char buffer[256];
+  pollfd wait{channel[0], POLLIN, 0};
+  // A driver that hangs is no driver to draw with.
+  while (poll(&wait, 1, 5000) > 0) {
+    const ssize_t got = read(channel[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    name.append(buffer, static_cast<size_t>(got));
+  }
+  close(channel[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return name;
+}
+
+std::string CRendererChoice::ReadOpenGlName() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return {};
   SDL_Window* window =
       SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!window) return {};
   std::string name;
-  if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+  if (SDL_GL_CreateContext(window)) {
     using GetString = const unsigned char* (*)(unsigned);
     constexpr unsigned kGlRenderer = 0x1F01;
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
     if (text) name = reinterpret_cast<const char*>(text);
-    SDL_GL_DeleteContext(context);
   }
-  // Destroying the OpenGL window unloads the driver again.
-  SDL_DestroyWindow(window);
+  // The child ends right after: its context, window and display connection go with it.
   return name;
 }

@@ -17,10 +17,14 @@ public:
   // asked for by name (each null or empty when unset); `headless`: no display to draw on. The probe runs only
   // when the choice depends on it.
   static CRendererChoice Choose(const char* forced, const char* named, bool headless, const GlProbe& probe);
-  // Creates a hidden window with an OpenGL context and reads its renderer's name.
+  // Reads the OpenGL renderer's name in a child process ("" when there is none). Call it before SDL_Init.
   static std::string ProbeOpenGl();
   static bool IsSoftwareRasteriser(const std::string& glRenderer);
 
   Kind kind = Kind::Accelerated;
   std::string reason; // for the log: why this renderer
+
+private:
+  // In the child: a hidden window with an OpenGL context, and its renderer's name.
+  static std::string ReadOpenGlName();
 };

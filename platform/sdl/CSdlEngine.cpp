@@ -56,17 +56,18 @@ bool CSdlEngine::NeedRenderer(const char* operation) {
 
 bool CSdlEngine::System_Initiate() {
   if (initiated) return true;
+  // Chosen before SDL starts: the OpenGL probe runs in a child process that must not share our display.
+  const char* video = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool headless = video && (SDL_strcmp(video, "offscreen") == 0 || SDL_strcmp(video, "dummy") == 0);
+  const CRendererChoice choice = CRendererChoice::Choose(SDL_getenv("TARNOVIA_RENDERER"),
+                                                         SDL_GetHint(SDL_HINT_RENDER_DRIVER), headless,
+                                                         &CRendererChoice::ProbeOpenGl);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     Fail(std::string("Can't start SDL: ") + SDL_GetError());
     return false;
   }
   sdlStarted = true;
   IMG_Init(IMG_INIT_PNG);
-  const char* video = SDL_GetCurrentVideoDriver();
-  const bool headless = video && (SDL_strcmp(video, "offscreen") == 0 || SDL_strcmp(video, "dummy") == 0);
-  const CRendererChoice choice = CRendererChoice::Choose(SDL_getenv("TARNOVIA_RENDERER"),
-                                                         SDL_GetHint(SDL_HINT_RENDER_DRIVER), headless,
-                                                         &CRendererChoice::ProbeOpenGl);
   const Uint32 flags = SDL_WINDOW_SHOWN | (windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth, screenHeight,
                             flags);
@@ -188,6 +189,8 @@ void CSdlEngine::ApplyIcon() {
 void CSdlEngine::ApplyWindowed() {
   if (!window) return;
   SDL_SetWindowFullscreen(window, windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+  // Without a window manager nothing gives the window its own size back.
+  if (windowed) SDL_SetWindowSize(window, screenWidth, screenHeight);
   ApplyFrameRate();
 }
 

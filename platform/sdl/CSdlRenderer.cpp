@@ -17,6 +17,13 @@ SDL_Color ColorOf(DWORD c) {
                    static_cast<Uint8>(c >> 24)};
 }
 
+bool AllOpaque(const DWORD* pixels, int w, int h, int pitchPixels) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((pixels[y * pitchPixels + x] >> 24) != 0xFF) return false;
+  return true;
+}
+
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int access, int w, int h) {
   const Uint32 format = access == SDL_TEXTUREACCESS_TARGET ? kTargetFormat : kFormat;
   SDL_Texture* texture = SDL_CreateTexture(renderer, format, access, w, h);
@@ -88,6 +95,7 @@ HTEXTURE CSdlRenderer::Add(SDL_Texture* texture, int w, int h, bool target, bool
   record->height = h;
   record->target = target;
   record->blank = blank;
+  record->opaque = target;
   textures.insert(record);
   return reinterpret_cast<HTEXTURE>(record);
 }
@@ -193,7 +201,11 @@ void CSdlRenderer::Flush() {
   // Taken out first: making the silhouette reads pixels back, which flushes again.
   std::swap(batch, drawing);
   SDL_Texture* texture = batchRecord ? batchRecord->texture : nullptr;
-  const SDL_BlendMode mode = (batchBlend & BLEND_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+  SDL_BlendMode mode = (batchBlend & BLEND_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+  // An opaque picture in full light covers what lies below: copying it is the same and costs far less.
+  if (mode == SDL_BLENDMODE_BLEND && !(batchBlend & BLEND_COLORADD) && batchRecord && batchRecord->opaque &&
+      std::all_of(drawing.begin(), drawing.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
+    mode = SDL_BLENDMODE_NONE;
   if (batchBlend & BLEND_COLORADD) {
     // texel + colour = the texel in white light, then the colour through the texel's alpha added on top.
     SDL_Texture* silhouette = batchRecord ? Silhouette(*batchRecord) : nullptr;
@@ -401,12 +413,15 @@ HTEXTURE CSdlRenderer::LoadTexture(const void* data, DWORD size, const char* nam
   SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
   if (texture) SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch);
   const int w = pixels->w, h = pixels->h;
+  const bool opaque = AllOpaque(static_cast<const DWORD*>(pixels->pixels), w, h, pixels->pitch / 4);
   SDL_FreeSurface(pixels);
   if (!texture) {
     log(std::string("Can't create texture ") + (name ? name : "") + ": " + SDL_GetError());
     return 0;
   }
-  return Add(texture, w, h, false, false);
+  const HTEXTURE handle = Add(texture, w, h, false, false);
+  Find(handle)->opaque = opaque;
+  return handle;
 }
 
 void CSdlRenderer::FreeTexture(HTEXTURE handle) {
@@ -453,6 +468,10 @@ void CSdlRenderer::UnlockTexture(HTEXTURE handle) {
   if (!tex->lockReadOnly) {
     if (tex == batchRecord) Flush();
     SDL_UpdateTexture(tex->texture, &tex->lockRect, tex->lockPixels.data(), tex->lockRect.w * 4);
+    const bool whole = tex->lockRect.w == tex->width && tex->lockRect.h == tex->height;
+    // Opaque texels written into part of a texture leave the rest as it was.
+    const bool written = AllOpaque(tex->lockPixels.data(), tex->lockRect.w, tex->lockRect.h, tex->lockRect.w);
+    tex->opaque = written && (whole || tex->opaque);
     tex->blank = false;
     tex->silhouetteStale = true;
   }

@@ -1,10 +1,10 @@
 // The game's real screens in a real window, paced as the player gets them: the idle main menu, the in-game board
-// during cascades (swaps played as soon as the board waits) and a won level's statistic screen. Runs the real
+// during cascades (swaps played as soon as the board waits, the level started again once won) and a won level's statistic screen. Runs the real
 // frame loop for a fixed number of frames and prints what each frame cost: the process's CPU time (all threads),
 // wall time, draw calls and vertices, and the peak memory. With --record it writes every measured frame's draw
 // calls and their textures for bench/raw/raw_quads, which draws the same quads with raw SDL.
 //
-//   bench_frames menu|cascade|statistic [--frames N] [--warmup N] [--record FILE] [--every N] [--fullscreen 1]
+//   bench_frames menu|cascade|statistic [--frames N] [--warmup N] [--record FILE] [--every N] [--fullscreen 1] [--sound 0]
 //
 // --every N also prints each N frames' figures, to show a long play staying flat. bench/frames.sh runs it under
 // Xvfb on each renderer and puts the figures in a table.
@@ -123,6 +123,7 @@ struct Options {
   int every = 0;
   std::string record;
   bool fullScreen = false;
+  bool sound = true;
 };
 
 struct Totals {
@@ -152,6 +153,8 @@ struct Run {
   std::function<bool()> measures; // whether this frame counts (the board busy, for the cascade)
   std::function<void()> script;   // what the player does before the frame
   int frame = 0;
+  int lastMeasuredFrame = 0;
+  int levelsPlayed = 0;
   bool wasMeasured = false;
   double lastCpu = 0, lastWall = 0;
   Totals total, window;
@@ -176,6 +179,9 @@ bool BenchFrame() {
   if (run->script) run->script();
   ++run->frame;
   run->wasMeasured = run->frame > run->options.warmup && run->measures();
+  if (run->wasMeasured) run->lastMeasuredFrame = run->frame;
+  // A screen that stopped giving frames worth measuring ends the run.
+  if (run->frame > run->options.warmup + 1800 && run->frame - run->lastMeasuredFrame > 1800) return true;
   if (run->wasMeasured && run->recorder) run->recorder->BeginFrame();
   return KW::HGENS::FrameFunc();
 }
@@ -185,17 +191,21 @@ CGameProcessScreen* GameScreen() {
   return top ? dynamic_cast<CGameProcessScreen*>(top.Get()) : nullptr;
 }
 
+void OpenLevel() {
+  CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 1;
+  run->manager->CreateScreen(kGameProcessScreen, "screen_game.screen_game_process", {}, "");
+  run->manager->GetTopScreen()->Activate();
+}
+
 // Level 1 for a player who has seen every hint: the board flies in, Enter sends the stage card away, and each
 // time the board waits the first move it found is played with the mouse.
 void StartCascades() {
   CPlayerProfile& profile = CPlayerManager::Instance().GetCurrentProfile();
-  profile.counters[PROFILE_LEVEL] = 1;
   profile.tutorialHints.assign(CPlayerProfile::kTutorialHintCount, false);
   std::fill(std::begin(profile.bonusHints), std::end(profile.bonusHints), false);
   profile.comboHint = profile.whirlwindHint = false;
   std::srand(3);
-  run->manager->CreateScreen(kGameProcessScreen, "screen_game.screen_game_process", {}, "");
-  run->manager->GetTopScreen()->Activate();
+  OpenLevel();
   static std::vector<std::function<void()>> clicks;
   run->script = [] {
     if (!clicks.empty()) {
@@ -204,6 +214,13 @@ void StartCascades() {
       return;
     }
     THolder<KW::IScreen> top = run->manager->GetTopScreen();
+    // The level is won: the player starts it again.
+    if (!top || (top->GetName() != kGameProcessScreen && top->GetName() != "stage_screen")) {
+      run->manager->DestroyAllScreens();
+      OpenLevel();
+      ++run->levelsPlayed;
+      return;
+    }
     if (top && top->GetName() == "stage_screen" && run->frame % 30 == 0) {
       PushKey(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN);
       clicks.push_back([] { PushKey(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN); });
@@ -255,6 +272,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     else if (name == "--every") options.every = std::atoi(argv[i + 1]);
     else if (name == "--record") options.record = argv[i + 1];
     else if (name == "--fullscreen") options.fullScreen = std::atoi(argv[i + 1]) != 0;
+    else if (name == "--sound") options.sound = std::atoi(argv[i + 1]) != 0;
     else return false;
   }
   return options.screen == "menu" || options.screen == "cascade" || options.screen == "statistic";
@@ -266,7 +284,7 @@ int main(int argc, char** argv) {
   Run state;
   if (!ParseOptions(argc, argv, state.options)) {
     std::fprintf(stderr, "usage: bench_frames menu|cascade|statistic [--frames N] [--warmup N] [--record FILE] "
-                         "[--every N] [--fullscreen 1]\n");
+                         "[--every N] [--fullscreen 1] [--sound 0]\n");
     return 2;
   }
   run = &state;
@@ -280,7 +298,7 @@ int main(int argc, char** argv) {
   engine->System_SetState(HGE_WINDOWED, true);
   engine->System_SetState(HGE_FOCUSGAINFUNC, KW::HGENS::FocusGainFunc);
   engine->System_SetState(HGE_FOCUSLOSTFUNC, KW::HGENS::FocusLostFunc);
-  engine->System_SetState(HGE_USESOUND, true);
+  engine->System_SetState(HGE_USESOUND, state.options.sound);
   engine->System_SetState(HGE_SCREENWIDTH, 800);
   engine->System_SetState(HGE_SCREENHEIGHT, 600);
   engine->System_SetState(HGE_FPS, 200);
@@ -344,6 +362,7 @@ int main(int argc, char** argv) {
               StatusKb("VmRSS"), StatusKb("VmHWM"));
   const bool complete = state.total.frames >= state.options.frames;
   if (!complete) std::printf("incomplete: the screen ended after %d measured frames\n", state.total.frames);
+  if (state.options.screen == "cascade") std::printf("levels won and started again %d\n", state.levelsPlayed);
   application->Shutdown();
   KW::HGENS::SetApplication(nullptr);
   state.manager.Reset();

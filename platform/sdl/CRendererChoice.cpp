@@ -7,6 +7,8 @@
 #include <cctype>
 
 #include <csignal>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +41,26 @@ CRendererChoice CRendererChoice::Choose(const char* forced, const char* named, b
   if (gl.empty()) return {Kind::Software, "no OpenGL"};
   if (IsSoftwareRasteriser(gl)) return {Kind::Software, "OpenGL here is " + gl + ", a software rasteriser"};
   return {Kind::Accelerated, "OpenGL on " + gl};
+}
+
+CRendererChoice::DisplayHold::DisplayHold() {
+  if (!std::getenv("DISPLAY")) return;
+  library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  if (!library) return;
+  using Open = void* (*)(const char*);
+  auto open = reinterpret_cast<Open>(dlsym(library, "XOpenDisplay"));
+  // A server that is resetting right now takes connections again a moment later.
+  for (int attempt = 0; open && !display && attempt < 20; ++attempt) {
+    if (attempt) SDL_Delay(50);
+    display = open(nullptr);
+  }
+}
+
+CRendererChoice::DisplayHold::~DisplayHold() {
+  using Close = int (*)(void*);
+  if (display)
+    if (auto close = reinterpret_cast<Close>(dlsym(library, "XCloseDisplay"))) close(display);
+  if (library) dlclose(library);
 }
 
 std::string CRendererChoice::ProbeOpenGl() {

@@ -21,6 +21,21 @@ public:
   static std::string ProbeOpenGl();
   static bool IsSoftwareRasteriser(const std::string& glRenderer);
 
+  // A bare X server (Xvfb) resets when its last client leaves and refuses connections meanwhile: the probe's
+  // leaving would fail the game's own start. Held from before the probe until SDL has its connection, a
+  // connection of ours keeps the server up. Nothing happens without libX11 or a DISPLAY.
+  class DisplayHold {
+  public:
+    DisplayHold();
+    ~DisplayHold();
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+
+  private:
+    void* library = nullptr;
+    void* display = nullptr;
+  };
+
   Kind kind = Kind::Accelerated;
   std::string reason; // for the log: why this renderer
 

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -59,6 +60,8 @@ bool CSdlEngine::System_Initiate() {
   // Chosen before SDL starts: the OpenGL probe runs in a child process that must not share our display.
   const char* video = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const bool headless = video && (SDL_strcmp(video, "offscreen") == 0 || SDL_strcmp(video, "dummy") == 0);
+  std::optional<CRendererChoice::DisplayHold> hold;
+  if (!headless) hold.emplace();
   const CRendererChoice choice = CRendererChoice::Choose(SDL_getenv("TARNOVIA_RENDERER"),
                                                          SDL_GetHint(SDL_HINT_RENDER_DRIVER), headless,
                                                          &CRendererChoice::ProbeOpenGl);

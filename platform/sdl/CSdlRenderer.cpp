@@ -68,6 +68,7 @@ CSdlRenderer::CSdlRenderer(SDL_Renderer* r, int w, int h, LogFunc logFunc)
 
 CSdlRenderer::~CSdlRenderer() {
   for (CSdlTexture* tex : textures) FreeRecord(tex);
+  if (screen.texture) SDL_DestroyTexture(screen.texture);
   SDL_DestroyRenderer(renderer);
 }
 
@@ -121,6 +122,7 @@ bool CSdlRenderer::BeginScene(HTARGET target) {
     log("Gfx_BeginScene: invalid render target");
     return false;
   }
+  if (tex == &screen) ChooseScreenPass();
   current = tex;
   tex->blank = false;
   tex->silhouetteStale = true;
@@ -128,8 +130,23 @@ bool CSdlRenderer::BeginScene(HTARGET target) {
   transformed = false;
   SDL_SetRenderTarget(renderer, tex->texture);
   SDL_RenderSetClipRect(renderer, nullptr);
-  if (tex == &screen) PrepareWindow();
+  if (tex == &screen && !screen.texture) PrepareWindow();
   return true;
+}
+
+void CSdlRenderer::ChooseScreenPass() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  // The software renderer scales each picture it draws into a larger window several times slower than it draws
+  // it unscaled: there the frame is drawn at the logical size and copied into the window once, scaled.
+  const bool scaled = keepsWindow && (w != width || h != height);
+  if (scaled && !screen.texture) {
+    screen.texture = MakeTexture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (screen.texture) SDL_SetTextureBlendMode(screen.texture, SDL_BLENDMODE_NONE);
+  } else if (!scaled && screen.texture) {
+    SDL_DestroyTexture(screen.texture);
+    screen.texture = nullptr;
+  }
 }
 
 void CSdlRenderer::PrepareWindow() {
@@ -148,6 +165,14 @@ void CSdlRenderer::EndScene() {
   if (!current) return;
   Flush();
   if (current == &screen) {
+    if (screen.texture) {
+      SDL_SetRenderTarget(renderer, nullptr);
+      PrepareWindow();
+      // Scaled to the window and letterboxed by the logical size.
+      SDL_RenderCopy(renderer, screen.texture, nullptr, nullptr);
+      ++counting.drawCalls;
+      counting.vertices += 4;
+    }
     SDL_RenderPresent(renderer);
     lastFrame = counting;
     counting = {};
@@ -298,7 +323,7 @@ bool CSdlRenderer::ReadPixels(CSdlTexture& tex, const SDL_Rect& rect, DWORD* out
     std::fill(out, out + static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h), 0u);
     return true;
   }
-  if (&tex == &screen) return ReadWindow(out);
+  if (&tex == &screen && !screen.texture) return ReadWindow(out);
   SDL_Texture* temp = nullptr;
   SDL_Rect from = rect;
   if (tex.target) {

@@ -1,7 +1,8 @@
 // Textured quads on SDL's renderer: quads of one texture and blend mode are batched into one
 // SDL_RenderGeometry call; render targets, clipping, the screen transform, textures and their locks.
 // The screen is the window itself, drawn in one pass and scaled and letterboxed by the renderer's logical size;
-// a render target is drawn into only when the game asks for one.
+// a render target is drawn into only when the game asks for one, or while the software renderer's window is
+// larger than the screen (copying one scaled picture costs it less than scaling every quad).
 #pragma once
 
 #include "platform/HGE.h"
@@ -82,7 +83,9 @@ private:
   HTEXTURE Add(SDL_Texture* texture, int width, int height, bool target, bool blank);
   void Flush();
   void DrawBatch(SDL_Texture* texture, SDL_BlendMode mode, const std::vector<SDL_Vertex>& vertices, bool silhouette);
-  // The window before the screen's scene: black where nothing is drawn, when the window does not keep it.
+  // Whether the screen's scene is drawn straight into the window or into a target copied in scaled.
+  void ChooseScreenPass();
+  // The window before the screen's picture: black where nothing is drawn, when the window does not keep it.
   void PrepareWindow();
   bool ReadWindow(DWORD* out);
   SDL_Texture* Silhouette(CSdlTexture& tex);
@@ -92,7 +95,7 @@ private:
   void FreeRecord(CSdlTexture* tex);
 
   SDL_Renderer* renderer;
-  CSdlTexture screen; // the window, at the logical size; it has no SDL texture
+  CSdlTexture screen; // the window at the logical size; its texture only while a software window is scaled
   int width, height;
   LogFunc log;
   bool keepsWindow;          // the software renderer's window surface holds its picture between frames

@@ -360,6 +360,10 @@ int main(int argc, char** argv) {
   state.total.Print("total");
   std::printf("memory started_kb %ld loaded_kb %ld end_kb %ld peak_kb %ld\n", startedKb, loadedKb,
               StatusKb("VmRSS"), StatusKb("VmHWM"));
+  const CSdlRenderer::TextureStats pixels = engine->Renderer()->Textures();
+  std::printf("pixels textures %d %lld_kb silhouettes %d %lld_kb targets %d %lld_kb\n", pixels.textures,
+              pixels.textureBytes / 1024, pixels.silhouettes, pixels.silhouetteBytes / 1024, pixels.targets,
+              pixels.targetBytes / 1024);
   const bool complete = state.total.frames >= state.options.frames;
   if (!complete) std::printf("incomplete: the screen ended after %d measured frames\n", state.total.frames);
   if (state.options.screen == "cascade") std::printf("levels won and started again %d\n", state.levelsPlayed);

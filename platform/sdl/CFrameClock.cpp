@@ -14,7 +14,7 @@ int CFrameClock::PacedLimit(int limit, bool vsyncPaces, int refresh) {
 
 void CFrameClock::Start() {
   start = last = fpsStart = SDL_GetPerformanceCounter();
-  fpsFrames = fps = countedSeconds = 0;
+  fpsFrames = fps = countedSeconds = dueLimit = 0;
   delta = 0.f;
 }
 
@@ -25,13 +25,23 @@ double CFrameClock::Seconds(Uint64 from, Uint64 to) const {
 float CFrameClock::Time() const { return static_cast<float>(Seconds(start, SDL_GetPerformanceCounter())); }
 
 void CFrameClock::Wait(int limit) {
-  const double frame = 1.0 / limit;
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 period = frequency / static_cast<Uint64>(limit);
+  if (limit != dueLimit) {
+    dueLimit = limit;
+    due = last + period;
+  }
   // Sleep for the wait: the kernel wakes us within a fraction of a millisecond. Only a wait shorter than a
   // millisecond, or what is left after waking early, is spun.
-  for (double left = frame - Seconds(last, SDL_GetPerformanceCounter()); left > 0;
-       left = frame - Seconds(last, SDL_GetPerformanceCounter())) {
-    if (left >= 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+  Uint64 now = SDL_GetPerformanceCounter();
+  while (now < due) {
+    const Uint64 left = due - now;
+    if (left * 1000 >= frequency) std::this_thread::sleep_for(std::chrono::duration<double>(Seconds(now, due)));
+    now = SDL_GetPerformanceCounter();
   }
+  // The next frame is due a period after this one was due, not after it began: waking a little late every
+  // time does not slow the frames down. A frame that ran long starts the count afresh instead of a burst.
+  due = now - due > period ? now + period : due + period;
 }
 
 void CFrameClock::BeginFrame(int limit) {

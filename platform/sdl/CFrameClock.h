@@ -17,7 +17,10 @@ public:
   // Waits until a frame of at most `fps` per second may begin (0 or less: at once), then starts it.
   void BeginFrame(int fps);
   // After a pause (no focus) the next frame does not count the time spent paused.
-  void Resync() { last = SDL_GetPerformanceCounter(); }
+  void Resync() {
+    last = SDL_GetPerformanceCounter();
+    dueLimit = 0;
+  }
 
   float Time() const;
   float Delta() const { return delta; }
@@ -36,4 +39,6 @@ private:
   int fps = 0;
   int countedSeconds = 0;
   float delta = 0.f;
+  Uint64 due = 0;   // when the next frame may begin under the limit
+  int dueLimit = 0; // the limit `due` was counted for; 0: count afresh
 };

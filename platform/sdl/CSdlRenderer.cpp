@@ -77,11 +77,33 @@ std::string CSdlRenderer::Name() const {
   return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
 }
 
-void CSdlRenderer::SetVSync(bool on) { SDL_RenderSetVSync(renderer, on ? 1 : 0); }
+void CSdlRenderer::SetVSync(bool on) {
+  // The software renderer's picture reaches the display with no vblank to wait for: SDL would only sleep a
+  // whole number of milliseconds between presents, 62.5 frames a second for 60. The frame clock paces it.
+  SDL_RenderSetVSync(renderer, on && !keepsWindow ? 1 : 0);
+}
 
 bool CSdlRenderer::VSync() const {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+CSdlRenderer::TextureStats CSdlRenderer::Textures() const {
+  TextureStats stats;
+  const auto bytes = [](const CSdlTexture& t) { return 4LL * t.width * t.height; };
+  for (const CSdlTexture* tex : textures) {
+    (tex->target ? stats.targets : stats.textures) += 1;
+    (tex->target ? stats.targetBytes : stats.textureBytes) += bytes(*tex);
+    if (tex->silhouette) {
+      ++stats.silhouettes;
+      stats.silhouetteBytes += bytes(*tex);
+    }
+  }
+  if (screen.texture) {
+    ++stats.targets;
+    stats.targetBytes += bytes(screen);
+  }
+  return stats;
 }
 
 CSdlTexture* CSdlRenderer::Find(HTEXTURE tex) const {

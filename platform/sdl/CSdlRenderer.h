@@ -37,6 +37,16 @@ public:
     SDL_Rect clip{};
   };
   using DrawListener = std::function<void(const DrawCall&)>;
+  // The pixels the renderer holds now, in bytes (4 a pixel): pictures, their colour-add silhouettes, targets
+  // and the screen's own picture when it has one.
+  struct TextureStats {
+    int textures = 0;
+    long long textureBytes = 0;
+    int silhouettes = 0;
+    long long silhouetteBytes = 0;
+    int targets = 0;
+    long long targetBytes = 0;
+  };
 
   // Null (and a log line) when SDL can give the window no renderer. `software` takes SDL's software renderer,
   // presented through the window's own surface; otherwise SDL's first accelerated one (or the driver named
@@ -48,11 +58,13 @@ public:
 
   SDL_Renderer* Renderer() const { return renderer; }
   std::string Name() const;
-  // Asks for presents paced by the display; VSync tells whether the renderer does so.
+  // Asks for presents paced by the display (where the renderer has them: not the software one); VSync tells
+  // whether the renderer does so.
   void SetVSync(bool on);
   bool VSync() const;
   const FrameStats& LastFrame() const { return lastFrame; }
   void SetDrawListener(DrawListener listener) { drawListener = std::move(listener); }
+  TextureStats Textures() const;
 
   bool BeginScene(HTARGET target);
   void EndScene();

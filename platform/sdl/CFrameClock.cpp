@@ -39,9 +39,13 @@ void CFrameClock::Wait(int limit) {
     if (left * 1000 >= frequency) std::this_thread::sleep_for(std::chrono::duration<double>(Seconds(now, due)));
     now = SDL_GetPerformanceCounter();
   }
-  // The next frame is due a period after this one was due, not after it began: waking a little late every
-  // time does not slow the frames down. A frame that ran long starts the count afresh instead of a burst.
-  due = now - due > period ? now + period : due + period;
+  due = NextDue(due, now, period);
+}
+
+Uint64 CFrameClock::NextDue(Uint64 due, Uint64 now, Uint64 period) {
+  // A period after this frame was due, not after it began: waking a little late every time does not slow the
+  // frames down. A frame that began more than a period late starts the count afresh instead of a burst.
+  return now > due + period ? now + period : due + period;
 }
 
 void CFrameClock::BeginFrame(int limit) {

@@ -12,6 +12,8 @@ public:
   // the frame-rate state (0 unlimited, below 0 vsync alone); with vsync pacing the presents the limit alone is
   // the bound, otherwise the display's refresh rate (`refresh`, 0 when it reports none) caps it too. 0: no wait.
   static int PacedLimit(int limit, bool vsyncPaces, int refresh);
+  // When the frame after one due at `due` and begun at `now` is due, `period` apart (all in counter ticks).
+  static Uint64 NextDue(Uint64 due, Uint64 now, Uint64 period);
 
   void Start();
   // Waits until a frame of at most `fps` per second may begin (0 or less: at once), then starts it.

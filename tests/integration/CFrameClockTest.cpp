@@ -1,4 +1,5 @@
-// The frame-rate limit the clock keeps: the display's vsync or its refresh rate, under the game's own limit.
+// The frame-rate limit the clock keeps: the display's vsync or its refresh rate, under the game's own limit, and
+// the schedule of due times it keeps to.
 #include "platform/sdl/CFrameClock.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,13 @@ TEST(CFrameClockTest, NoMoreFramesThanTheDisplayShows) {
   for (const Case& c : cases)
     EXPECT_EQ(CFrameClock::PacedLimit(c.limit, c.vsync, c.refresh), c.paced)
         << c.limit << (c.vsync ? " with" : " without") << " vsync at " << c.refresh << " Hz";
+}
+
+TEST(CFrameClockTest, FramesKeepTheirScheduleWhenTheyWakeLate) {
+  EXPECT_EQ(CFrameClock::NextDue(1000, 1000, 100), 1100u);
+  EXPECT_EQ(CFrameClock::NextDue(1000, 1030, 100), 1100u); // woken late: the next one is due on time
+  EXPECT_EQ(CFrameClock::NextDue(1000, 1100, 100), 1100u); // a whole period late: begins at once
+  EXPECT_EQ(CFrameClock::NextDue(1000, 1250, 100), 1350u); // further behind: counted afresh, no burst
 }
 
 } // namespace

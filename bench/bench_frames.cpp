@@ -8,6 +8,7 @@
 //
 // --every N also prints each N frames' figures, to show a long play staying flat. bench/frames.sh runs it under
 // Xvfb on each renderer and puts the figures in a table.
+#include "bench/ProcessClock.h"
 #include "core/input/CGameProperties.h"
 #include "engine/pictures/CResourceCache.h"
 #include "engine/screens/CGameManager.h"
@@ -19,17 +20,14 @@
 #include "game/app/players/CPlayerProfile.h"
 #include "game/field/board/CGameField.h"
 #include "game/field/common/CFieldGeometry.h"
-#include "game/field/goals/CBaseGameStrategy.h"
-#include "game/field/level/CLevelDescription.h"
 #include "game/field/states/CIdleGameFieldState.h"
 #include "platform/sdl/CSdlEngine.h"
 #include "tests/integration/SdlEvents.h"
+#include "tests/integration/WonLevel.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -39,37 +37,6 @@
 using KW::THolder;
 
 namespace {
-
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// A field of /proc/self/status in kB: VmHWM (the peak resident size) or VmRSS.
-long StatusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const std::size_t length = std::strlen(field);
-  while (std::getline(status, line))
-    if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
-      return std::atol(line.c_str() + length + 1);
-  return 0;
-}
-
-// A level already won: the statistic screen counts its items up.
-class WonGoal : public CBaseGameStrategy {
-public:
-  using CBaseGameStrategy::CBaseGameStrategy;
-  float GetProgress() override { return 1.f; }
-  bool IsGoalReached() override { return true; }
-};
 
 // The draw calls of the measured frames and the pictures they use, in the file raw_quads reads:
 // "TQF1", then records: 'F' a frame begins; 'D' a draw call (texture id u64, silhouette u8, blend u32, clip
@@ -247,17 +214,7 @@ void StartCascades() {
 }
 
 void StartStatistic() {
-  static CLevelDescription level;
-  static CGameField board;
-  static THolder<WonGoal> goal(new WonGoal(&board, &level));
-  goal->chipsFromGold = 12;
-  goal->chipsFromSilver = 7;
-  goal->combosMade = 3;
-  goal->word = L"gem";
-  goal->lettersTaken = {true, true, true};
-  goal->levelScore = 1450;
-  board.SetStrategy(goal);
-  CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 4;
+  static WonLevel won;
   run->manager->CreateScreen("statistic_screen", "statistic.screen_statistic_1", {}, "");
   run->manager->GetTopScreen()->Activate();
 }

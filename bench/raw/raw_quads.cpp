@@ -3,12 +3,13 @@
 // prints its CPU time per frame (all threads), as the reference the game's own frames are measured against.
 //
 //   raw_quads FILE software|opengl [--warmup N] [--fullscreen 1]
+#include "bench/ProcessClock.h"
+
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -27,26 +28,6 @@ struct Picture {
   int w = 0, h = 0;
   std::vector<Uint32> pixels;
 };
-
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-long PeakKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  return 0;
-}
 
 template <typename T> bool Get(std::ifstream& in, T& value) {
   return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof value));
@@ -186,7 +167,7 @@ int main(int argc, char** argv) {
   std::printf("raw renderer %s frames %zu wall_s %.2f fps %.1f cpu_pct %.1f cpu_ms_per_frame %.3f draw_calls %.1f "
               "vertices %.0f peak_kb %ld\n",
               info.name, frames.size(), wall, n / wall, 100.0 * cpu / wall, 1000.0 * cpu / n, calls / n, vertices / n,
-              PeakKb());
+              StatusKb("VmHWM"));
   for (auto& entry : textures) SDL_DestroyTexture(entry.second);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

@@ -1,6 +1,7 @@
 // The SDL renderer headless: quads with vertex colours and blend modes, textures, clipping, targets and
 // snapshots, read back and probed.
 #include "tests/integration/SdlTestEngine.h"
+#include "tests/integration/Shot.h"
 
 #include <SDL_image.h>
 
@@ -229,17 +230,12 @@ TEST_P(ScreenShapesTest, TheScreenIsDrawnInOnePassScaledAndLetterboxed) {
 
     // The snapshot is the logical screen, whatever the window's size.
     ASSERT_TRUE(hge->System_Snapshot(Path("shape.png").c_str()));
-    SDL_Surface* shot = IMG_Load(Path("shape.png").c_str());
-    ASSERT_NE(shot, nullptr);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(shot);
-    ASSERT_NE(argb, nullptr);
-    EXPECT_EQ(argb->w, 800);
-    EXPECT_EQ(argb->h, 600);
-    const auto* spx = static_cast<const Uint32*>(argb->pixels);
-    EXPECT_TRUE(Near(spx[300 * (argb->pitch / 4) + 200], 0xFFFF0000));
-    EXPECT_TRUE(Near(spx[300 * (argb->pitch / 4) + 600], 0xFF000080));
-    SDL_FreeSurface(argb);
+    const Shot shot(Path("shape.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot.Width(), 800);
+    EXPECT_EQ(shot.Height(), 600);
+    EXPECT_TRUE(Near(shot.At(200, 300), 0xFF0000));
+    EXPECT_TRUE(Near(shot.At(600, 300), 0x000080));
   }
 }
 

@@ -184,6 +184,10 @@ protected:
 };
 
 TEST_P(ScreenShapesTest, TheScreenIsDrawnInOnePassScaledAndLetterboxed) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Mesa's OpenGL driver keeps allocations past its unloading, which the leak checker reports as ours.
+  if (std::string(GetParam()) != "software") GTEST_SKIP() << "OpenGL is not run under the sanitizers";
+#endif
   ASSERT_TRUE(Start());
   HGE* hge = engine.get();
   const bool software = engine->Renderer()->Name() == "software";

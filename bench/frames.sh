@@ -91,6 +91,6 @@ if [[ ${LONG:-0} == 1 ]]; then
   echo "Two minutes of play on level 1 (software renderer), each 10 seconds of cascade frames:"
   TARNOVIA_RENDERER=software "$build/bench/bench_frames" cascade --frames 7200 --every 600 \
     --fullscreen "$fullscreen" >"$work/long.log" 2>&1 || true
-  grep -E '^(window|total|memory|incomplete)' "$work/long.log"
+  grep -E '^(window|total|memory|incomplete|levels)' "$work/long.log"
 fi
 echo "load after: $(uptime)"

@@ -1,5 +1,5 @@
 // A raw SDL program: draws the frames that bench_frames recorded from the game (the same quads, textures,
-// blends and clipping, each draw call one SDL_RenderGeometry) straight to an 800x600 window with vsync, and
+// blends and clipping, each draw call one SDL_RenderGeometry) to an 800x600 window with vsync, and
 // prints its CPU time per frame (all threads), as the reference the game's own frames are measured against.
 //
 //   raw_quads FILE software|opengl [--warmup N] [--fullscreen 1]
@@ -133,10 +133,18 @@ int main(int argc, char** argv) {
     }
   pictures.clear();
 
+  // As the game does: the software renderer draws a scaled window into one logical-size picture, copied once.
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  SDL_Texture* screen = software && (outW != 800 || outH != 600)
+                            ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, 800, 600)
+                            : nullptr;
+  if (screen) SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
   auto draw = [&](const std::vector<Call>& frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
     }
+    if (screen) SDL_SetRenderTarget(renderer, screen);
     // A swapped OpenGL back buffer holds nothing defined; the software renderer's surface keeps the last frame.
     if (!software) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -149,6 +157,10 @@ int main(int argc, char** argv) {
       else SDL_SetRenderDrawBlendMode(renderer, call.blend);
       SDL_RenderGeometry(renderer, texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
                          indices.data(), static_cast<int>(call.vertices.size() / 4 * 6));
+    }
+    if (screen) {
+      SDL_SetRenderTarget(renderer, nullptr);
+      SDL_RenderCopy(renderer, screen, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer);
   };
@@ -169,6 +181,7 @@ int main(int argc, char** argv) {
               info.name, frames.size(), wall, n / wall, 100.0 * cpu / wall, 1000.0 * cpu / n, calls / n, vertices / n,
               StatusKb("VmHWM"));
   for (auto& entry : textures) SDL_DestroyTexture(entry.second);
+  if (screen) SDL_DestroyTexture(screen);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

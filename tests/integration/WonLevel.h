@@ -1,5 +1,5 @@
-// A won level for the statistic screen: level 3 of stage 1 won with gold, silver, a word and combos, on a board
-// of its own.
+// A won level for the statistic screen: level 3 of stage 1 won with gold, silver, a word and combos, the combo
+// meter into the gold, on a board of its own.
 #pragma once
 
 #include "game/app/players/CPlayerManager.h"
@@ -24,6 +24,8 @@ struct WonLevel {
     goal->lettersTaken = {true, true, true};
     goal->levelScore = 1450;
     board.SetStrategy(goal);
+    board.comboMeter = 9; // 9 of 13 points: into the gold
+    board.UpdateComboMeter();
     CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 4;
   }
 

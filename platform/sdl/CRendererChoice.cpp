@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
-
 #include <csignal>
 #include <cstdlib>
+
 #include <dlfcn.h>
 #include <poll.h>
 #include <sys/wait.h>

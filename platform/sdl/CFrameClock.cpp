@@ -44,8 +44,9 @@ void CFrameClock::Wait(int limit) {
 
 Uint64 CFrameClock::NextDue(Uint64 due, Uint64 now, Uint64 period) {
   // A period after this frame was due, not after it began: waking a little late every time does not slow the
-  // frames down. A frame that began more than a period late starts the count afresh instead of a burst.
-  return now > due + period ? now + period : due + period;
+  // frames down. A frame later than a tenth of a period moves the schedule instead: the next one follows at
+  // least nine tenths of a period after it, so no frames come in a burst to catch up.
+  return std::max(due + period, now + period - period / 10);
 }
 
 void CFrameClock::BeginFrame(int limit) {

@@ -33,9 +33,9 @@ TEST(CFrameClockTest, NoMoreFramesThanTheDisplayShows) {
 
 TEST(CFrameClockTest, FramesKeepTheirScheduleWhenTheyWakeLate) {
   EXPECT_EQ(CFrameClock::NextDue(1000, 1000, 100), 1100u);
-  EXPECT_EQ(CFrameClock::NextDue(1000, 1030, 100), 1100u); // woken late: the next one is due on time
-  EXPECT_EQ(CFrameClock::NextDue(1000, 1100, 100), 1100u); // a whole period late: begins at once
-  EXPECT_EQ(CFrameClock::NextDue(1000, 1250, 100), 1350u); // further behind: counted afresh, no burst
+  EXPECT_EQ(CFrameClock::NextDue(1000, 1008, 100), 1100u); // woken a little late: the next one is due on time
+  EXPECT_EQ(CFrameClock::NextDue(1000, 1030, 100), 1120u); // later: the schedule moves, no short frame follows
+  EXPECT_EQ(CFrameClock::NextDue(1000, 1250, 100), 1340u); // far behind: no burst to catch up
 }
 
 } // namespace

@@ -5,20 +5,12 @@
 #include "game/app/play/CStageScreen.h"
 #include "game/app/play/CStatisticScreen.h"
 #include "game/app/players/CPlayerManager.h"
-#include "game/field/board/CGameField.h"
-#include "game/field/goals/CBaseGameStrategy.h"
 #include "tests/integration/ScriptedScreens.h"
+#include "tests/integration/WonLevel.h"
 
 #include <SDL_image.h>
 
 namespace {
-
-class WonGoal : public CBaseGameStrategy {
-public:
-  using CBaseGameStrategy::CBaseGameStrategy;
-  float GetProgress() override { return 1.f; }
-  bool IsGoalReached() override { return true; }
-};
 
 class StatisticScreensTest : public scripted::ScriptedScreens {
 protected:
@@ -43,20 +35,7 @@ TEST_F(StatisticScreensTest, TheStageCardThenAWonLevelsItemsCountUpToItsScore) {
   Run();
   EXPECT_EQ(results, std::vector<std::string>{"stage_screen:back"});
 
-  // Level 3 of stage 1 won with gold, silver, a word and combos.
-  CLevelDescription level;
-  CGameField board;
-  KW::THolder<WonGoal> goal(new WonGoal(&board, &level));
-  goal->chipsFromGold = 12;
-  goal->chipsFromSilver = 7;
-  goal->combosMade = 3;
-  goal->word = L"gem";
-  goal->lettersTaken = {true, true, true};
-  goal->levelScore = 1450;
-  board.SetStrategy(goal);
-  board.comboMeter = 9; // 9 of 13 points: into the gold
-  board.UpdateComboMeter();
-  CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 4;
+  const WonLevel won;
   Open("statistic_screen", "statistic.screen_statistic_1");
   Wait(170); // shown, the gem's flight, then the first two of four items
   Snapshot("statistic_screen_counting.png");

@@ -75,12 +75,16 @@ void CResourceCache::LoadNext() {
   } else if (!texture) {
     Count(id);
   } else if (!texture->GetHandle()) {
-    texture->Load();
+    if (!texture->Load()) ReportNotLoaded(id, *texture);
     counted.insert(id);
     ++loaded; // whether or not it loaded: it was tried
   } else {
     Count(id); // loaded on demand before the walk reached it
   }
+}
+
+void CResourceCache::ReportNotLoaded(int id, const CTexture& texture) {
+  if (reported.insert(id).second) texture.LogNotLoaded();
 }
 
 float CResourceCache::GetProgress() {
@@ -99,7 +103,7 @@ HTEXTURE CResourceCache::GetTexture(int id) {
   }
   if (!texture->GetHandle()) {
     if (hge) hge->System_Log("Texture %d now loading", id);
-    texture->Load();
+    if (!texture->Load()) ReportNotLoaded(id, *texture);
     JoinWorkingSet(id);
     Count(id);
   }
@@ -111,6 +115,7 @@ void CResourceCache::ReleaseAll() {
   working.clear();
   inWorking.clear();
   counted.clear();
+  reported.clear();
   cursor = 0;
   loaded = 0;
   moduleTextures.clear();

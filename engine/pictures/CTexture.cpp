@@ -51,6 +51,13 @@ bool CTexture::Load() {
   return handle != 0 || LoadJpeg2000();
 }
 
+void CTexture::LogNotLoaded(const std::string& owner) const {
+  hgeHandle hge;
+  if (!hge) return;
+  if (owner.empty()) hge->System_Log("Can't load texture %s: neither %s.png nor %s.jp2 loads", path.c_str(), path.c_str(), path.c_str());
+  else hge->System_Log("Can't load page %s of %s: neither %s.png nor %s.jp2 loads", path.c_str(), owner.c_str(), path.c_str(), path.c_str());
+}
+
 bool CTexture::LoadJpeg2000() {
   hgeHandle hge;
   const std::string file = path + ".jp2";

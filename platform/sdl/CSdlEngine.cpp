@@ -33,7 +33,7 @@ std::unique_ptr<CSdlEngine> CSdlEngine::Create() { return std::unique_ptr<CSdlEn
 
 CSdlEngine::CSdlEngine()
     : basePath(BaseFolder()), dataPath(DataFolder(basePath)), files(basePath, [this](const std::string& m) { Note(m); }),
-      audio([this](const std::string& m) { Note(m); }) {
+      ini([this](const std::string& m) { Note(m); }), audio([this](const std::string& m) { Note(m); }) {
   log.SetFile(DataFile(logName.c_str()));
   Random_Seed(0);
 }

@@ -2,7 +2,9 @@
 #include "game/field/board/CGameField.h"
 
 #include "game/field/chips/CLetterChip.h"
+#include "game/field/common/IFieldPlayer.h"
 #include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/level/CSavedLevelLimits.h"
 #include "game/field/level/SavedLevelRecord.h"
 #include "game/field/states/CBeforeWhirlWindGameFieldState.h"
 #include "game/field/states/CExplodeGameFieldState.h"
@@ -126,14 +128,24 @@ bool CGameField::ReadCounters(KW::CInputStream& in) {
          GetByte(in, segmentalRemoved);
 }
 
+bool CGameField::SavedCountersFit() const {
+  const CSavedLevelLimits limits(level, movesMade);
+  // The charge comes from the player at the start of the level and grows by one a move; a cancelled aim gives
+  // its 10 back.
+  const long long charge = static_cast<long long>(GetPlayer().GetCounter(PLAYER_WHIRLWIND)) + movesMade + 10;
+  return CSavedLevelLimits::Moves(movesMade) && limits.Count(cascadeLevel) && limits.Count(combosThisMove + 1LL) &&
+         comboMeter >= 0 && comboMeter <= kComboMeterMax && whirlwindCharge >= 0 && whirlwindCharge <= charge;
+}
+
 bool CGameField::Read(KW::CInputStream& in) {
   for (int r = 0; r < GetRowCount(); ++r)
     for (int c = 0; c < GetColumnCount(); ++c) ReadPlace(in, {r, c});
   int hintIndex = kNoTutorialHint;
   int stateId = STATE_FILL;
-  const bool complete = ReadCounters(in) && (!strategy || strategy->Read(in)) && GetByte(in, inputAllowed) &&
-                        GetByte(in, comboEyeOpen) && GetInt(in, whirlwindCharge) && GetInt(in, hintIndex);
-  comboMeter = std::clamp(comboMeter, 0, 13);
+  const bool complete = ReadCounters(in) && (!strategy || (strategy->Read(in) && strategy->FitsLevel(movesMade))) &&
+                        GetByte(in, inputAllowed) && GetByte(in, comboEyeOpen) && GetInt(in, whirlwindCharge) &&
+                        GetInt(in, hintIndex) && SavedCountersFit();
+  comboMeter = std::clamp(comboMeter, 0, kComboMeterMax);
   if (wordScroll && strategy) {
     for (int i = 0; i < static_cast<int>(strategy->lettersTaken.size()); ++i)
       if (strategy->lettersTaken[i]) wordScroll->TakeLetter(i, false);

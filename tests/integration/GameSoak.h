@@ -139,10 +139,11 @@ private:
 
   // The two cells of a move the player could make now: the tutorial's forced move, else one the board offers.
   static std::vector<CellPoint> BoardMove() {
+    // A chip selected by a stray click is no matter: a click on a cell that is not its neighbour selects anew.
     CGameField* field = CGameField::GetCurrent();
-    if (!field || !field->selection.empty()) return {};
+    if (!field) return {};
     const KW::THolder<CBaseGameFieldState> state = field->GetState();
-    if (!state || state->GetId() != STATE_IDLE) return {};
+    if (!state || state->GetId() != STATE_IDLE || !field->inputAllowed) return {};
     if (IFieldHints* hints = field->GetHints(); hints && hints->HasForcedMove()) return hints->GetForcedCells();
     const auto* idle = dynamic_cast<const CIdleGameFieldState*>(state.Get());
     return idle ? idle->GetPossibleMove() : std::vector<CellPoint>();

@@ -1,0 +1,59 @@
+// The level bot on the built pack: it wins a level through the in-game screen with a new player's hints and
+// reports what the game counted, and it stops at its frame bound.
+#include "game/app/players/CPlayerManager.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "tests/support/bot/HeadlessGame.h"
+#include "tests/support/bot/LevelBot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class LevelBotTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
+    ASSERT_NE(gameDir, nullptr);
+    game = std::make_unique<HeadlessGame>(gameDir);
+    ASSERT_TRUE(game->Started()) << game->Error();
+  }
+  void TearDown() override { game.reset(); }
+
+  std::unique_ptr<HeadlessGame> game;
+};
+
+TEST_F(LevelBotTest, TheBotWinsTheWordLevelAndReportsWhatTheGameCounted) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    CGameProcessScreen* screen = game->OpenLevel(2, seed);
+    ASSERT_NE(screen, nullptr);
+    const int before = game->FramesRun();
+    LevelBot bot(*game);
+    const BotResult result = bot.Play();
+    ASSERT_TRUE(result.Won()) << result.reason;
+    EXPECT_EQ(screen->GetOutcome(), "win");
+    EXPECT_GE(result.moves, 1);
+    EXPECT_EQ(result.moves, screen->GetField().movesMade);
+    // The won level's score is what the new player's total holds now.
+    EXPECT_GT(result.score, 0);
+    EXPECT_EQ(result.score, CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_TOTAL_SCORE]);
+    EXPECT_EQ(result.frames, game->FramesRun() - before);
+    EXPECT_TRUE(screen->GetField().GetStrategy()->IsGoalReached());
+  }
+}
+
+TEST_F(LevelBotTest, TheBotGivesUpAtItsFrameBound) {
+  ASSERT_NE(game->OpenLevel(2, 1), nullptr);
+  LevelBot bot(*game);
+  const BotResult result = bot.Play(100);
+  EXPECT_EQ(result.outcome, BotResult::Outcome::GaveUp);
+  EXPECT_EQ(result.reason, "no end after 100 frames");
+  // A gesture under way is finished: a click and its frames.
+  EXPECT_GE(result.frames, 100);
+  EXPECT_LT(result.frames, 110);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The greedy rule of the level bot.
+#include "tests/support/bot/BotMoveChooser.h"
+
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/states/CBeforeWhirlWindGameFieldState.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// The three axes of the grid, each as its two directions.
+constexpr int kAxes[3][2] = {{DIR_LEFT, DIR_RIGHT}, {DIR_UP_LEFT, DIR_DOWN_RIGHT}, {DIR_UP_RIGHT, DIR_DOWN_LEFT}};
+// Roughly how many cells a bonus chip's blast takes with it, by bonus type 1-4.
+constexpr int kBlastCells[5] = {0, 6, 8, 16, 24};
+
+int SubstrateAt(CGameField& board, const CellPoint& p) {
+  const KW::THolder<CCell> cell = board.GetCellAt(p);
+  return cell ? cell->GetSubstrate() : SUBSTRATE_NONE;
+}
+
+// What one cleared cell is worth to a goal counted by substrate.
+int SubstrateWorth(int goalType, int substrate) {
+  switch (goalType) {
+  case GOAL_EXPLODE_CHIPS: return substrate == SUBSTRATE_GOLD ? 5 : substrate == SUBSTRATE_SILVER ? 3 : 1;
+  case GOAL_EXPLODE_SILVER: return substrate == SUBSTRATE_GOLD ? 2 : substrate == SUBSTRATE_SILVER ? 1 : 0;
+  case GOAL_EXPLODE_GOLD: return substrate == SUBSTRATE_GOLD ? 2 : substrate == SUBSTRATE_SILVER ? 1 : 0;
+  case GOAL_CLEAN_STONES: return substrate == SUBSTRATE_STONE ? 1 : 0;
+  default: return 0;
+  }
+}
+
+// Chips that the goal wants brought down to the bottom or into a pocket.
+bool IsCarriedChip(int goalType, int type) {
+  return (goalType == GOAL_PUT_DOWN_ARTEFACTS && type == CHIP_MAGIC) ||
+         (goalType == GOAL_COLLECT_SEGMENTAL && IsSegmentalType(type));
+}
+
+} // namespace
+
+bool BotMoveChooser::IsSelectable(CGameField& board, const CellPoint& p) {
+  const CChipHolder chip = board.GetChipAt(p);
+  const KW::THolder<CCell> cell = board.GetCellAt(p);
+  if (!chip || !cell || chip->GetState() != CHIP_IDLE || !chip->CanMove() || cell->GetBlock() != BLOCK_NONE)
+    return false;
+  IFieldHints* hints = board.GetHints();
+  return !hints || hints->IsCellAllowed(p);
+}
+
+BotMove BotMoveChooser::Weigh(CGameField& board, const std::vector<CellPoint>& cells) {
+  CellPointSet clearedCells;
+  int runs = 0;
+  for (const CellPoint& p : cells) {
+    const int colour = board.GetChipKindAt(p.x, p.y);
+    if (colour < CHIP_FIRST_COLOUR) continue;
+    for (const auto& axis : kAxes) {
+      const int before = board.CountSameColour(p, axis[0], colour), after = board.CountSameColour(p, axis[1], colour);
+      if (before + after + 1 < 3) continue;
+      ++runs;
+      clearedCells.insert(p);
+      CellPoint q = p;
+      for (int i = 0; i < before; ++i) clearedCells.insert(q = GetNeighbour(axis[0], q));
+      q = p;
+      for (int i = 0; i < after; ++i) clearedCells.insert(q = GetNeighbour(axis[1], q));
+    }
+  }
+  BotMove move;
+  if (runs == 0) return move;
+  const int goalType = board.GetLevel().goalType;
+  CellPointSet beside;
+  for (const CellPoint& p : clearedCells) {
+    ++move.cleared;
+    if (const CChipHolder chip = board.GetChipAt(p)) move.cleared += kBlastCells[std::clamp(chip->GetBonusType(), 0, 4)];
+    move.progress += SubstrateWorth(goalType, SubstrateAt(board, p));
+    for (int direction : kNeighbourOrder) beside.insert(GetNeighbour(direction, p));
+  }
+  for (const CellPoint& p : beside) {
+    if (clearedCells.count(p)) continue;
+    const int type = board.GetChipKindAt(p.x, p.y);
+    // A letter beside an emptied cell is collected; a carried chip above one comes down.
+    if (goalType == GOAL_COLLECT_WORD && type == CHIP_LETTER) move.progress += 2;
+    if (IsCarriedChip(goalType, type) && clearedCells.count(GetNeighbour(DIR_DOWN_LEFT, p)) +
+                                                 clearedCells.count(GetNeighbour(DIR_DOWN_RIGHT, p)) > 0)
+      move.progress += 2;
+  }
+  if (goalType == GOAL_MAKE_COMBOS) move.progress += runs - 1;
+  return move;
+}
+
+std::vector<BotMove> BotMoveChooser::PossibleMoves(CGameField& board) {
+  std::vector<BotMove> moves;
+  // Each pair once: towards the right and the three neighbours of the row below.
+  static constexpr int kForward[3] = {DIR_RIGHT, DIR_DOWN_LEFT, DIR_DOWN_RIGHT};
+  for (int r = 0; r < board.GetRowCount(); ++r)
+    for (int c = 0; c < board.GetColumnCount(); ++c) {
+      const CellPoint a{r, c};
+      if (!IsSelectable(board, a)) continue;
+      for (int direction : kForward) {
+        const CellPoint b = GetNeighbour(direction, a);
+        if (!board.IsInside(b) || !IsSelectable(board, b)) continue;
+        // The board's own test, on the grid swapped and put back as it does.
+        board.SwapChips(a, b);
+        BotMove move = Weigh(board, {a, b});
+        board.SwapChips(a, b);
+        if (move.cleared == 0) continue;
+        move.a = a;
+        move.b = b;
+        moves.push_back(move);
+      }
+    }
+  return moves;
+}
+
+std::optional<BotMove> BotMoveChooser::Best(CGameField& board) {
+  std::optional<BotMove> best;
+  for (const BotMove& move : PossibleMoves(board))
+    if (!best || std::tie(move.progress, move.cleared) > std::tie(best->progress, best->cleared)) best = move;
+  return best;
+}
+
+CellPoint BotMoveChooser::WhirlwindCentre(CGameField& board) {
+  CellPoint best{-1, -1};
+  std::tuple<int, int, int> bestKey{-1, -1, -1};
+  for (int r = 0; r < board.GetRowCount(); ++r)
+    for (int c = 0; c < board.GetColumnCount(); ++c) {
+      const CellPoint centre{r, c};
+      if (!board.GetCellAt(centre)) continue;
+      // The ring the turn moves: fully frozen chips crack free where they stand.
+      std::vector<CellPoint> ring;
+      for (const CellPoint& p : CBeforeWhirlWindGameFieldState::CollectRing(board, centre))
+        if (board.GetChipAt(p)->GetDecorationLevel(DECOR_ICE) != 3) ring.push_back(p);
+      const int n = static_cast<int>(ring.size());
+      if (n < 2) continue;
+      // Turned as the whirlwind turns the grid, weighed, and turned back.
+      for (int i = n - 1; i >= 1; --i) board.SwapChips(ring[i], ring[i - 1]);
+      const BotMove turn = Weigh(board, ring);
+      for (int i = 1; i <= n - 1; ++i) board.SwapChips(ring[i], ring[i - 1]);
+      const std::tuple<int, int, int> key{turn.progress, turn.cleared, n};
+      if (key > bestKey) {
+        bestKey = key;
+        best = centre;
+      }
+    }
+  return best;
+}

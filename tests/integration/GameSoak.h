@@ -19,6 +19,7 @@
 #include "tests/integration/ShellStart.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -43,13 +44,14 @@ public:
     int levelsWon = 0;                   // statistic screens opened
     int starts = 0;                      // the game started (again after its player left it)
     int boardMoves = 0;                  // moves the soak made on the board
+    int refusedMoves = 0;                // moves the board offered but did not take when clicked ten times
     std::vector<RssSample> rss;
     double seconds = 0;
   };
 
   // The engine must be installed (hgeInstall) and not started yet; the pack is attached here.
   CGameSoak(CSdlEngine& engine, unsigned seed, std::string gameDir, std::string logFile)
-      : engine(engine), random(seed), gameDir(std::move(gameDir)), logFile(std::move(logFile)) {}
+      : engine(engine), seed(seed), random(seed), gameDir(std::move(gameDir)), logFile(std::move(logFile)) {}
 
   // Plays that many frames, sampling the resident memory every `rssEvery` frames; false when the game cannot start.
   bool Run(long frames, long rssEvery = 1000) {
@@ -65,12 +67,17 @@ public:
       application = new SoakApplication(&engine);
       KW::HGENS::SetApplication(application);
       if (!application->Init()) return false;
+      // The game seeds its board's dealing from the clock; the soak's own seed makes the run repeatable.
+      std::srand(seed + static_cast<unsigned>(figures.starts));
       ++figures.starts;
       queue.clear();
+      ended = false;
       engine.System_Start();
       application->Shutdown();
       KW::HGENS::SetApplication(nullptr);
       application = nullptr;
+      // The loop ended without the game ending or the frames running out: the window was closed or SIGTERM came.
+      if (!ended && figures.frames < target) break;
     }
     figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     current = nullptr;
@@ -98,9 +105,9 @@ private:
   static bool Frame() {
     CGameSoak& soak = *current;
     soak.Input();
-    const bool gameEnded = KW::HGENS::FrameFunc();
+    soak.ended = KW::HGENS::FrameFunc();
     soak.Record();
-    return gameEnded || soak.figures.frames >= soak.target;
+    return soak.ended || soak.figures.frames >= soak.target;
   }
 
   std::string TopScreen() const {
@@ -165,8 +172,14 @@ private:
     if (!screen) return false;
     std::vector<KW::CRect> rects;
     for (const auto& control : screen->GetControls())
-      if (control && control->IsVisible() && control->IsEnabled() && !control->GetRect().IsEmpty())
+      if (control && control->IsVisible() && control->IsEnabled() && !control->GetRect().IsEmpty()) {
+        // A player mostly plays: on the main menu half the clicks go to "play".
+        if (control->GetName() == "play" && Roll(2) == 0) {
+          rects.assign(1, control->GetRect());
+          break;
+        }
         rects.push_back(control->GetRect());
+      }
     if (rects.empty()) return false;
     const KW::CRect& r = rects[static_cast<std::size_t>(Roll(static_cast<int>(rects.size())))];
     Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -176,7 +189,28 @@ private:
 
   void Plan() {
     if (lastTop == "game_process_screen") {
-      const std::vector<CellPoint> cells = BoardMove();
+      CGameField* field = CGameField::GetCurrent();
+      if (field && field->selection.size() == 1 && field->inputAllowed) {
+        // A chip left selected by a stray click: the right button lets it go, as a player would.
+        const KW::TPoint<float> p = CFieldGeometry::Instance().CellToPoint(field->selection.front());
+        const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+        queue.push_back([=] { PushMouse(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_RIGHT); });
+        queue.push_back([=] { PushMouse(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_RIGHT); });
+        Wait(2);
+        return;
+      }
+      std::vector<CellPoint> cells = BoardMove();
+      // A move tried again and again without the board taking it is left to the random input for a while.
+      if (cells.size() >= 2 && field) {
+        if (cells == lastMove && field->movesMade == lastMovesMade) {
+          if (++sameMoveTries == kMoveTries) ++figures.refusedMoves;
+          if (sameMoveTries >= kMoveTries && sameMoveTries % kMoveTries != 0) cells.clear();
+        } else {
+          sameMoveTries = 0;
+        }
+        lastMove = cells;
+        lastMovesMade = field->movesMade;
+      }
       if (cells.size() >= 2 && Roll(10) < 8) {
         for (int i = 0; i < 2; ++i) {
           const KW::TPoint<float> p = CFieldGeometry::Instance().CellToPoint(cells[i]);
@@ -223,14 +257,19 @@ private:
     }
   }
 
+  static constexpr int kMoveTries = 10;
   inline static CGameSoak* current = nullptr;
 
   CSdlEngine& engine;
+  unsigned seed;
   std::mt19937 random;
   std::string gameDir, logFile;
   long target = 0, sampleEvery = 0;
+  bool ended = false; // the game's last frame ran: no screen is left
   SoakApplication* application = nullptr;
   std::deque<std::function<void()>> queue;
   std::string lastTop;
+  std::vector<CellPoint> lastMove;
+  int lastMovesMade = -1, sameMoveTries = 0;
   Figures figures;
 };

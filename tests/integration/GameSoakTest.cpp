@@ -13,7 +13,7 @@ class GameSoakTest : public SdlTestEngine {};
 TEST_F(GameSoakTest, TheWholeGamePlaysOnUnderRandomInput) {
   const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
   ASSERT_NE(gameDir, nullptr);
-  CGameSoak soak(*engine, 15, gameDir, Path("soak.log"));
+  CGameSoak soak(*engine, 4, gameDir, Path("soak.log"));
   ASSERT_TRUE(soak.Run(4000, 1000));
   const CGameSoak::Figures& figures = soak.Result();
   EXPECT_EQ(figures.frames, 4000);

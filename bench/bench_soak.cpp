@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
       status = 1;
     }
     const CGameSoak::Figures& f = soak.Result();
-    std::printf("frames %ld (%.1f s of play) in %.1f s, %.0f frames/s\n", f.frames, f.frames * CGameSoak::kStepMs / 1000.,
-                f.seconds, f.seconds > 0 ? f.frames / f.seconds : 0.);
+    std::printf("frames %ld (%.1f s of play) in %.1f s, %.0f frames/s\n", f.frames,
+                f.frames * CGameSoak::kStepMs / 1000., f.seconds, f.seconds > 0 ? f.frames / f.seconds : 0.);
     std::printf("starts %d, board moves %d (refused when clicked ten times: %d), levels won %d\n", f.starts,
                 f.boardMoves, f.refusedMoves, f.levelsWon);
     std::printf("screens visited %zu:", f.screens.size());

@@ -54,8 +54,9 @@ bool CTexture::Load() {
 void CTexture::LogNotLoaded(const std::string& owner) const {
   hgeHandle hge;
   if (!hge) return;
-  if (owner.empty()) hge->System_Log("Can't load texture %s: neither %s.png nor %s.jp2 loads", path.c_str(), path.c_str(), path.c_str());
-  else hge->System_Log("Can't load page %s of %s: neither %s.png nor %s.jp2 loads", path.c_str(), owner.c_str(), path.c_str(), path.c_str());
+  const char* p = path.c_str();
+  if (owner.empty()) hge->System_Log("Can't load texture %s: neither %s.png nor %s.jp2 loads", p, p, p);
+  else hge->System_Log("Can't load page %s of %s: neither %s.png nor %s.jp2 loads", p, owner.c_str(), p, p);
 }
 
 bool CTexture::LoadJpeg2000() {

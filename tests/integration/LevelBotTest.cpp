@@ -45,6 +45,17 @@ TEST_F(LevelBotTest, TheBotWinsTheWordLevelAndReportsWhatTheGameCounted) {
   }
 }
 
+TEST_F(LevelBotTest, ANewPlayerIsNeverLockedOnTheFirstLevelWhateverTheFillDeals) {
+  // The tutorial forces one swap on this level; on a board where it makes no line the board opens instead.
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    ASSERT_NE(game->OpenLevel(1, seed), nullptr);
+    LevelBot bot(*game);
+    const BotResult result = bot.Play();
+    EXPECT_TRUE(result.Won()) << result.reason;
+  }
+}
+
 TEST_F(LevelBotTest, TheBotGivesUpAtItsFrameBound) {
   ASSERT_NE(game->OpenLevel(2, 1), nullptr);
   LevelBot bot(*game);

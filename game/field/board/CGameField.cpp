@@ -302,8 +302,7 @@ void CGameField::HandleMouse() {
   const CellPoint p = geometry->PointToCell(KW::TPoint<float>(mouse->fx, mouse->fy));
   const CChipHolder chip = GetChipAt(p);
   if (!chip || chip->GetState() != CHIP_IDLE || !chip->IsUnderMouse() || !keyset->flags[KEY_SELECT]) return;
-  const KW::THolder<CCell> cell = GetCellAt(p);
-  if (chip->CanMove() && cell->GetBlock() == BLOCK_NONE) {
+  if (IsMovableAt(p)) {
     SelectCell(p);
     if (selection.size() != 1) keyset->TakeFlag(KEY_SELECT);
     return;
@@ -376,18 +375,30 @@ void CGameField::SelectCell(const CellPoint& p) {
     chip->Select();
     selection.push_back(p);
     const CellPoint first = selection.front();
-    SwapChips(first, p);
-    if (FormsLine(GetChipKindAt(first.x, first.y), first) || FormsLine(GetChipKindAt(p.x, p.y), p)) {
+    if (SwapMakesLine(first, p)) {
+      SwapChips(first, p);
       DoMove();
       return;
     }
-    SwapChips(first, p);
     DoFalseMove();
     return;
   }
   chip->Select();
   if (const CChipHolder old = GetChipAt(selection.front())) old->PlayIdle();
   selection.front() = p;
+}
+
+bool CGameField::IsMovableAt(const CellPoint& p) {
+  const KW::THolder<CCell> cell = GetCellAt(p);
+  const CChipHolder chip = cell ? cell->GetChip() : CChipHolder();
+  return chip && chip->CanMove() && cell->GetBlock() == BLOCK_NONE;
+}
+
+bool CGameField::SwapMakesLine(const CellPoint& a, const CellPoint& b) {
+  SwapChips(a, b);
+  const bool line = FormsLine(GetChipKindAt(a.x, a.y), a) || FormsLine(GetChipKindAt(b.x, b.y), b);
+  SwapChips(a, b);
+  return line;
 }
 
 void CGameField::ReturnToIdle(const CellPoint& p) {

@@ -114,6 +114,10 @@ public:
   void DoMove();
   void DoFalseMove();
   bool IsNeighbourOfSelected(const CellPoint& cell) const;
+  // The player can pick the cell's chip up: a chip that can move, on a cell without a pocket or gate.
+  bool IsMovableAt(const CellPoint& cell);
+  // Swapping the two cells' chips would make a line, as a swap of the player is tested; the grid stays as it is.
+  bool SwapMakesLine(const CellPoint& a, const CellPoint& b);
   template <class Container> void RemoveFromSelected(const Container& container);
 
   // Lines.

@@ -40,9 +40,7 @@ bool IsCarriedChip(int goalType, int type) {
 
 bool BotMoveChooser::IsSelectable(CGameField& board, const CellPoint& p) {
   const CChipHolder chip = board.GetChipAt(p);
-  const KW::THolder<CCell> cell = board.GetCellAt(p);
-  if (!chip || !cell || chip->GetState() != CHIP_IDLE || !chip->CanMove() || cell->GetBlock() != BLOCK_NONE)
-    return false;
+  if (!chip || chip->GetState() != CHIP_IDLE || !board.IsMovableAt(p)) return false;
   IFieldHints* hints = board.GetHints();
   return !hints || hints->IsCellAllowed(p);
 }

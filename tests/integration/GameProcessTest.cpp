@@ -1,5 +1,6 @@
-// The in-game screen on the SDL engine with the built pack: level 1 from the pack's levels starts, a swap that
-// makes a line is played with real mouse events, and a picture of the screen goes to build/screenshots.
+// The in-game screen on the SDL engine with the built pack: a new player starts level 1 from the pack's levels,
+// reads the stage card and the tutorial and makes the first move with real mouse events, and a picture of the
+// screen goes to build/screenshots.
 #include "core/input/CGameProperties.h"
 #include "engine/pictures/CResourceCache.h"
 #include "engine/screens/CGameManager.h"
@@ -12,8 +13,11 @@
 #include "game/field/common/CFieldGeometry.h"
 #include "game/field/goals/CBaseGameStrategy.h"
 #include "game/field/states/CBaseGameFieldState.h"
+#include "tests/integration/ScriptedFrames.h"
+#include "tests/integration/SdlBotInput.h"
 #include "tests/integration/SdlEvents.h"
 #include "tests/integration/SdlTestEngine.h"
+#include "tests/support/bot/LevelBot.h"
 
 #include <SDL.h>
 
@@ -29,20 +33,12 @@ namespace {
 using KW::THolder;
 using KW::HGENS::CGameManager;
 
-class FixedStepApplication : public CApplication {
+// The game's own application, on the scripted runs' fixed step.
+class FixedStepGame : public CApplication {
 public:
-  explicit FixedStepApplication(HGE* hge) : CApplication(hge, nullptr) {}
+  explicit FixedStepGame(HGE* hge) : CApplication(hge, nullptr) {}
   bool Frame(float) override { return CApplication::Frame(20.f); }
 };
-
-std::vector<std::function<void()>> steps;
-std::size_t nextStep = 0;
-
-bool ScriptedFrame() {
-  if (nextStep < steps.size()) steps[nextStep++]();
-  const bool noScreenLeft = KW::HGENS::FrameFunc();
-  return noScreenLeft || nextStep >= steps.size();
-}
 
 class GameProcessTest : public SdlTestEngine {
 protected:
@@ -55,7 +51,7 @@ protected:
     logFile = Path("game.log");
     ASSERT_TRUE(StartAsTheShell(logFile, ScriptedFrame));
     ASSERT_TRUE(engine->Resource_AttachPack((std::string(gameDir) + "/resource.dat").c_str()));
-    application = new FixedStepApplication(engine.get());
+    application = new FixedStepGame(engine.get());
     KW::HGENS::SetApplication(application);
     ASSERT_TRUE(application->Init());
     manager = CGameManager::GetInstance();
@@ -68,12 +64,8 @@ protected:
     CPlayerManager& players = CPlayerManager::Instance();
     players.AddPlayer(L"TESTER");
     players.currentPlayer = L"TESTER";
+    // A new player: every hint is still to come.
     players.GetCurrentProfile().counters[PROFILE_LEVEL] = 1;
-    // A player who has seen every hint: no tutorial window or bonus picture stands between the test and the board.
-    CPlayerProfile& profile = players.GetCurrentProfile();
-    profile.tutorialHints.assign(CPlayerProfile::kTutorialHintCount, false);
-    std::fill(std::begin(profile.bonusHints), std::end(profile.bonusHints), false);
-    profile.comboHint = profile.whirlwindHint = false;
     std::srand(3); // the same board every run
     steps.clear();
     nextStep = 0;
@@ -89,12 +81,6 @@ protected:
     for (int i = 0; i < frames; ++i) steps.push_back([] {});
   }
   void Do(std::function<void()> action) { steps.push_back(std::move(action)); }
-  void Click(const KW::TPoint<float>& at) {
-    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
-    Do([=] { PushMouse(SDL_MOUSEMOTION, x, y); });
-    Do([=] { PushMouse(SDL_MOUSEBUTTONDOWN, x, y); });
-    Do([=] { PushMouse(SDL_MOUSEBUTTONUP, x, y); });
-  }
   void Run() {
     engine->System_Start();
     steps.clear();
@@ -106,30 +92,13 @@ protected:
     text << in.rdbuf();
     return text.str();
   }
-  // Two neighbouring cells whose swap makes a line, or {-1,-1} twice.
-  static std::pair<KW::TPoint<int>, KW::TPoint<int>> FindSwap(CGameField& field) {
-    for (int r = 0; r < field.GetRowCount(); ++r)
-      for (int c = 0; c < field.GetColumnCount(); ++c)
-        for (int r2 = r; r2 <= r + 1; ++r2)
-          for (int c2 = c - 1; c2 <= c + 1; ++c2) {
-            const KW::TPoint<int> a{r, c}, b{r2, c2};
-            if (!(r2 > r || c2 > c) || !AreNeighbours(a, b) || !field.GetChipAt(a) || !field.GetChipAt(b)) continue;
-            if (!field.GetChipAt(a)->CanMove() || !field.GetChipAt(b)->CanMove()) continue;
-            field.SwapChips(a, b);
-            const bool line = field.FormsLine(field.GetChipKindAt(a.x, a.y), a) ||
-                              field.FormsLine(field.GetChipKindAt(b.x, b.y), b);
-            field.SwapChips(a, b);
-            if (line) return {a, b};
-          }
-    return {{-1, -1}, {-1, -1}};
-  }
 
   std::string shots, logFile;
-  FixedStepApplication* application = nullptr;
+  FixedStepGame* application = nullptr;
   THolder<CGameManager> manager;
 };
 
-TEST_F(GameProcessTest, LevelOneStartsAndASwapByMouseMakesALine) {
+TEST_F(GameProcessTest, ANewPlayerReadsTheTutorialAndMakesTheFirstMoveByMouse) {
   manager->CreateScreen(kGameProcessScreen, "screen_game.screen_game_process", {}, "");
   THolder<KW::IScreen> top = manager->GetTopScreen();
   ASSERT_TRUE(top && top->GetName() == kGameProcessScreen);
@@ -137,38 +106,18 @@ TEST_F(GameProcessTest, LevelOneStartsAndASwapByMouseMakesALine) {
   auto* screen = dynamic_cast<CGameProcessScreen*>(top.Get());
   ASSERT_NE(screen, nullptr);
   CGameField& field = screen->GetField();
-  // The first stage's card comes once the screen is up: Enter sends it away.
-  for (int i = 0; i < 50 && manager->GetTopScreen()->GetName() != "stage_screen"; ++i) {
-    Wait(10);
-    Run();
-  }
-  ASSERT_EQ(manager->GetTopScreen()->GetName(), "stage_screen");
-  Wait(20);
-  Do([] { PushKey(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN); });
-  Do([] { PushKey(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN); });
-  Wait(20);
-  Run();
-  // The board flies in and waits for a move.
-  for (int i = 0; i < 50 && !(field.GetState() && field.GetState()->GetId() == STATE_IDLE); ++i) {
-    Wait(10);
-    Run();
-  }
-  ASSERT_TRUE(field.GetState());
-  ASSERT_EQ(field.GetState()->GetId(), STATE_IDLE);
-  ASSERT_GT(field.GetRowCount(), 0);
-  const auto [a, b] = FindSwap(field);
-  ASSERT_GE(a.x, 0) << "no move on the board";
-  const CFieldGeometry& g = CFieldGeometry::Instance();
-  Click(g.CellToPoint(a));
-  Click(g.CellToPoint(b));
-  Do([this] { engine->System_Snapshot((shots + "/game_process_swap.png").c_str()); });
-  Wait(30);
-  Run();
-  // The cascade runs its course, however long it is.
-  for (int i = 0; i < 50 && field.GetState()->GetId() != STATE_IDLE; ++i) {
-    Wait(10);
-    Run();
-  }
+  // As a player: the stage card and the explanations go with their "ok", then the tutorial's move (or, where the
+  // board cannot make it, a move of the player's own), and the explanation that follows it.
+  SdlBotInput hands(*engine);
+  LevelBot bot(hands);
+  const BotResult played = bot.Play(3000, 1);
+  ASSERT_EQ(played.outcome, BotResult::Outcome::Playing) << played.reason;
+  EXPECT_EQ(field.movesMade, 1);
+  EXPECT_GT(field.GetStrategy()->levelScore, 0);
+  // The first explanation was read, or left out on a board where its move makes no line; the second was read.
+  const CPlayerProfile& player = CPlayerManager::Instance().GetCurrentProfile();
+  EXPECT_TRUE(!player.tutorialHints[0] || Log().find("Tutorial step 0 dropped") != std::string::npos);
+  EXPECT_FALSE(player.tutorialHints[2]);
   Do([this] { engine->System_Snapshot((shots + "/game_process.png").c_str()); });
   Wait(2);
   Run();
@@ -183,11 +132,11 @@ TEST_F(GameProcessTest, LevelOneStartsAndASwapByMouseMakesALine) {
   ASSERT_EQ(menu->GetName(), "in_game_menu_screen");
   // It lies above the board and the HUD.
   EXPECT_EQ(menu->GetRoot()->GetLayer(), 1000);
-  EXPECT_EQ(field.movesMade, 1);
-  EXPECT_GT(field.GetStrategy()->levelScore, 0);
   EXPECT_EQ(field.GetState()->GetId(), STATE_IDLE);
   const std::string log = Log();
   EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+  EXPECT_NE(log.find("Create screen \"stage_screen\""), std::string::npos);
+  EXPECT_NE(log.find("Create screen \"hint_screen\""), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(shots + "/game_process.png"));
 }
 

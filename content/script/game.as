@@ -1,7 +1,7 @@
 // The in-game screen in module "screen_game": the layout "screen_game_process" with its HUD strip (score, level
 // bar with the gem's place, combo meter, whirlwind meter, "menu" button), the combo eye and shot, the word scroll
 // "roll_word"; the curtain "dark_50" of module "screen_common"; the won level's banner and the whirlwind prompt of
-// module "main_menu"; the level backgrounds "back_1" to "back_4".
+// module "main_menu"; the level backgrounds "back_1" to "back_8".
 //
 // The layout's root sits at the screen centre (400, 300), so offsets are from there; the HUD strip is the top
 // 84 pixels. Bars are played by frame: the frame shown is the value times the bar's length, so each fill grows
@@ -65,6 +65,13 @@ void GameBackground(CResourceReader@ r, int sprite) {
   r.AddLayer(0, 1000);
 }
 
+// The module of one background, holding the animation of the same name.
+void GameBackgroundModule(CResourceReader@ r, const string &in name, int sprite) {
+  r.CreateModule(name);
+  r.CreateAnimationData(name);
+  GameBackground(r, sprite);
+}
+
 void Fill_game(CResourceReader@ r) {
   const int centred = ALIGN_CENTER | VALIGN_MIDDLE;
   const int strip = Sprite(r, "game_hud", TEX_game_hud, 0, 0, 800, 84);
@@ -86,6 +93,10 @@ void Fill_game(CResourceReader@ r) {
   const int back1 = Sprite(r, "game_back_1", TEX_game_back_1, 0, 0, 800, 600);
   const int back2 = Sprite(r, "game_back_2", TEX_game_back_2, 0, 0, 800, 600);
   const int back3 = Sprite(r, "game_back_3", TEX_game_back_3, 0, 0, 800, 600);
+  const int back4 = Sprite(r, "game_back_4", TEX_game_back_4, 0, 0, 800, 600);
+  const int back5 = Sprite(r, "game_back_5", TEX_game_back_5, 0, 0, 800, 600);
+  const int back6 = Sprite(r, "game_back_6", TEX_game_back_6, 0, 0, 800, 600);
+  const int back7 = Sprite(r, "game_back_7", TEX_game_back_7, 0, 0, 800, 600);
   const int number = TextInfo(r, "game_number", FONT_game_number, centred, TEXT_game_zero);
   const int small = TextInfo(r, "game_small", FONT_normal, centred, TEXT_game_zero);
   const int label = TextInfo(r, "game_label", FONT_normal, centred, TEXT_game_score);
@@ -246,16 +257,14 @@ void Fill_game(CResourceReader@ r) {
   r.AddRotate(360, HOLD, 1);
   TextAt(r, "_text", whirlText, 176, HUD_TOP + 138, 112, 1000);
 
-  r.CreateModule("back_1");
-  r.CreateAnimationData("back_1");
-  GameBackground(r, back1);
-  r.CreateModule("back_2");
-  r.CreateAnimationData("back_2");
-  GameBackground(r, back2);
-  r.CreateModule("back_3");
-  r.CreateAnimationData("back_3");
-  GameBackground(r, back3);
-  r.CreateModule("back_4");
-  r.CreateAnimationData("back_4");
-  GameBackground(r, back1);
+  // A level's background number b shows the module "back_<b + 1>": the picture of stage b for b = 1 to 7, and the
+  // first stage's for a level that names none (0). Names are literals (see board.as on built strings).
+  GameBackgroundModule(r, "back_1", back1);
+  GameBackgroundModule(r, "back_2", back1);
+  GameBackgroundModule(r, "back_3", back2);
+  GameBackgroundModule(r, "back_4", back3);
+  GameBackgroundModule(r, "back_5", back4);
+  GameBackgroundModule(r, "back_6", back5);
+  GameBackgroundModule(r, "back_7", back6);
+  GameBackgroundModule(r, "back_8", back7);
 }

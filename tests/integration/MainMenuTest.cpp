@@ -1,12 +1,13 @@
 // The main menu on the SDL engine with the built pack: the menu of a returning player, then the stage map with
-// the opened stages bright and a stage pointed at; the high scores with a new entry and the help over the menu.
-// Each in a screenshot, with nothing missing from the pack.
+// the opened stages bright and a stage pointed at; the high scores with a new entry and the help over the menu,
+// and every help page with its picture. Each in a screenshot, with nothing missing from the pack.
 #include "core/input/CGameProperties.h"
 #include "game/app/menus/CHelpScreen.h"
 #include "game/app/menus/CHighScoreScreen.h"
 #include "game/app/menus/CMainMenuScreen.h"
 #include "game/app/players/CPlayerManager.h"
 #include "tests/integration/ScriptedFrames.h"
+#include "tests/integration/Shot.h"
 
 #include <SDL_image.h>
 
@@ -56,8 +57,28 @@ protected:
     return rgb;
   }
 
+  // A player who has been here before: no first-visit bubble over the menu.
+  void ReturningPlayer() {
+    CPlayerManager& store = CPlayerManager::Instance();
+    store.AddPlayer(L"Ann");
+    store.currentPlayer = L"Ann";
+    store.GetProfile(L"Ann").mainMenuHintPending = false;
+  }
+
   std::string mapCopy;
 };
+
+// The most colourful pixel of a grid over the place of a help page's picture: the panel and its well are slate
+// blue, a picture of gems and cells is not.
+int MostColourOfHelpPicture(const Shot& shot) {
+  int most = 0;
+  for (int y = 296; y <= 440; y += 4)
+    for (int x = 130; x <= 670; x += 4) {
+      const Uint32 p = shot.At(x, y);
+      most = std::max(most, std::max({Red(p), Green(p), Blue(p)}) - std::min({Red(p), Green(p), Blue(p)}));
+    }
+  return most;
+}
 
 TEST_F(MainMenuTest, TheMenuAndTheStageMapOfAPlayerWithTwoTrophies) {
   CPlayerManager& store = CPlayerManager::Instance();
@@ -91,10 +112,8 @@ TEST_F(MainMenuTest, TheMenuAndTheStageMapOfAPlayerWithTwoTrophies) {
 }
 
 TEST_F(MainMenuTest, TheHighScoresWithANewEntryAndTheHelpOverTheMenu) {
+  ReturningPlayer();
   CPlayerManager& store = CPlayerManager::Instance();
-  store.AddPlayer(L"Ann");
-  store.currentPlayer = L"Ann";
-  store.GetProfile(L"Ann").mainMenuHintPending = false;
   *std::next(store.highScores.begin(), 2) = {850, L"Ann"};
   Open("main_screen", "main_menu.main_menu");
   Wait(20);
@@ -120,6 +139,34 @@ TEST_F(MainMenuTest, TheHighScoresWithANewEntryAndTheHelpOverTheMenu) {
   const Uint32 marked = Pixel(high, 400, 237), plain = Pixel(high, 400, 199);
   EXPECT_GT(marked >> 16, (plain >> 16) + 0x20) << std::hex << marked << " " << plain;
   SDL_FreeSurface(high);
+}
+
+// The fourteen help pages, paged with "next" as a player does: each in a screenshot, each with a picture of what
+// it explains under its text.
+TEST_F(MainMenuTest, EveryHelpPageShowsAPictureOfWhatItExplains) {
+  constexpr int kPages = 14;
+  const auto pageShot = [](int page) { return "help_page_" + std::to_string(page) + ".png"; };
+  ReturningPlayer();
+  Open("main_screen", "main_menu.main_menu");
+  Wait(20);
+  OpenOverMenu("help_screen", "screen_help");
+  Wait(40);
+  for (int page = 1; page <= kPages; ++page) {
+    if (page > 1) {
+      Press(600, 496); // "next"
+      Do([] { PushMouse(SDL_MOUSEMOTION, 790, 590); });
+      Wait(40); // the old page fades out and the new one in over 500 ms
+    }
+    Snapshot(pageShot(page));
+  }
+  Wait(2);
+  Run();
+  ExpectCleanLog();
+  for (int page = 1; page <= kPages; ++page) {
+    const ::Shot shot(shots + "/" + pageShot(page)); // the class, not the fixture's loader of the same name
+    ASSERT_TRUE(shot) << pageShot(page);
+    EXPECT_GT(MostColourOfHelpPicture(shot), 90) << pageShot(page);
+  }
 }
 
 } // namespace

@@ -10,11 +10,9 @@
 #include "game/app/trophies/CTrofyScreen.h"
 #include "game/app/trophies/CTrophyFinalScreen.h"
 #include "tests/integration/ScriptedFrames.h"
+#include "tests/integration/Shot.h"
 #include "tests/integration/SdlEvents.h"
 #include "tests/integration/SdlTestEngine.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <fstream>
 #include <functional>
@@ -24,32 +22,6 @@ namespace {
 
 using namespace KW::HGENS;
 using KW::THolder;
-
-// A picture read back from a screenshot, as 0xRRGGBB.
-class Shot {
-public:
-  explicit Shot(const std::string& path) {
-    if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-      surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Shot() {
-    if (surface) SDL_FreeSurface(surface);
-  }
-  explicit operator bool() const { return surface != nullptr; }
-  Uint32 At(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF; }
-
-private:
-  SDL_Surface* surface = nullptr;
-};
-
-int Red(Uint32 p) { return (p >> 16) & 0xFF; }
-int Green(Uint32 p) { return (p >> 8) & 0xFF; }
-int Blue(Uint32 p) { return p & 0xFF; }
-int Difference(Uint32 a, Uint32 b) {
-  return std::max({std::abs(Red(a) - Red(b)), std::abs(Green(a) - Green(b)), std::abs(Blue(a) - Blue(b))});
-}
 
 class TrophyScreenTest : public ScriptedRunTest {
 protected:

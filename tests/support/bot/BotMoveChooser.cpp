@@ -5,6 +5,7 @@
 #include "game/field/states/CBeforeWhirlWindGameFieldState.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 namespace {
@@ -30,13 +31,58 @@ int SubstrateWorth(int goalType, int substrate) {
   }
 }
 
-// Chips that the goal wants brought down to the bottom or into a pocket.
-bool IsCarriedChip(int goalType, int type) {
-  return (goalType == GOAL_PUT_DOWN_ARTEFACTS && type == CHIP_MAGIC) ||
-         (goalType == GOAL_COLLECT_SEGMENTAL && IsSegmentalType(type));
+// Steps between two cells of the grid, whose odd rows stand half a cell to the right.
+int HexDistance(const CellPoint& a, const CellPoint& b) {
+  const int qa = a.y - (a.x - (a.x & 1)) / 2, qb = b.y - (b.x - (b.x & 1)) / 2;
+  const int dq = qa - qb, dr = a.x - b.x;
+  return std::max({std::abs(dq), std::abs(dr), std::abs(dq + dr)});
+}
+
+// How far an artefact at `p` is from the nearest pocket: one falls in only from the two cells above it, and a
+// pocket still holding a chip must be cleared first.
+int PocketDistance(CGameField& board, const CellPoint& p) {
+  int best = 1000;
+  for (const SSpecialCell& special : board.GetLevel().specialCells) {
+    if (special.kind != BLOCK_POCKET) continue;
+    const CellPoint pocket{special.row, special.col};
+    const int held = board.GetChipKindAt(pocket.x, pocket.y);
+    if (held == CHIP_MAGIC && p != pocket) continue;
+    int d = p == pocket ? 0 : HexDistance(p, pocket) + (p.x >= pocket.x ? 3 : 0);
+    if (held >= 0 && held != CHIP_MAGIC) d += 2;
+    best = std::min(best, d);
+  }
+  return best;
 }
 
 } // namespace
+
+int BotMoveChooser::ArtefactDistance(CGameField& board, const CellPointSet& cleared) {
+  if (board.GetLevel().goalType != GOAL_PUT_DOWN_ARTEFACTS) return 0;
+  int total = 0;
+  for (int r = 0; r < board.GetRowCount(); ++r)
+    for (int c = 0; c < board.GetColumnCount(); ++c) {
+      if (board.GetChipKindAt(r, c) != CHIP_MAGIC) continue;
+      // It falls through the cells that the move empties below it, the way nearer a pocket first.
+      CellPoint p{r, c};
+      CellPointSet left = cleared;
+      for (bool fell = true; fell;) {
+        fell = false;
+        CellPoint next{-1, -1};
+        for (int direction : {DIR_DOWN_LEFT, DIR_DOWN_RIGHT}) {
+          const CellPoint below = GetNeighbour(direction, p);
+          if (!board.GetCellAt(below) || !(left.count(below) || !board.GetChipAt(below))) continue;
+          if (next.x < 0 || PocketDistance(board, below) < PocketDistance(board, next)) next = below;
+        }
+        if (next.x >= 0) {
+          left.erase(next);
+          p = next;
+          fell = true;
+        }
+      }
+      total += PocketDistance(board, p);
+    }
+  return total;
+}
 
 bool BotMoveChooser::IsSelectable(CGameField& board, const CellPoint& p) {
   const CChipHolder chip = board.GetChipAt(p);
@@ -45,7 +91,7 @@ bool BotMoveChooser::IsSelectable(CGameField& board, const CellPoint& p) {
   return !hints || hints->IsCellAllowed(p);
 }
 
-BotMove BotMoveChooser::Weigh(CGameField& board, const std::vector<CellPoint>& cells) {
+BotMove BotMoveChooser::Weigh(CGameField& board, const std::vector<CellPoint>& cells, int artefactsBefore) {
   CellPointSet clearedCells;
   int runs = 0;
   for (const CellPoint& p : cells) {
@@ -75,11 +121,17 @@ BotMove BotMoveChooser::Weigh(CGameField& board, const std::vector<CellPoint>& c
   for (const CellPoint& p : beside) {
     if (clearedCells.count(p)) continue;
     const int type = board.GetChipKindAt(p.x, p.y);
-    // A letter beside an emptied cell is collected; a carried chip above one comes down.
+    // A letter beside an emptied cell is collected; a segmental half above one comes down.
     if (goalType == GOAL_COLLECT_WORD && type == CHIP_LETTER) move.progress += 2;
-    if (IsCarriedChip(goalType, type) && clearedCells.count(GetNeighbour(DIR_DOWN_LEFT, p)) +
-                                                 clearedCells.count(GetNeighbour(DIR_DOWN_RIGHT, p)) > 0)
+    if (goalType == GOAL_COLLECT_SEGMENTAL && IsSegmentalType(type) &&
+        clearedCells.count(GetNeighbour(DIR_DOWN_LEFT, p)) + clearedCells.count(GetNeighbour(DIR_DOWN_RIGHT, p)) > 0)
       move.progress += 2;
+  }
+  // Artefacts brought nearer their pockets, a pocket emptied for them.
+  if (goalType == GOAL_PUT_DOWN_ARTEFACTS) {
+    move.progress += 3 * (artefactsBefore - ArtefactDistance(board, clearedCells));
+    for (const SSpecialCell& special : board.GetLevel().specialCells)
+      if (special.kind == BLOCK_POCKET && clearedCells.count(CellPoint{special.row, special.col})) move.progress += 2;
   }
   if (goalType == GOAL_MAKE_COMBOS) move.progress += runs - 1;
   return move;
@@ -87,6 +139,7 @@ BotMove BotMoveChooser::Weigh(CGameField& board, const std::vector<CellPoint>& c
 
 std::vector<BotMove> BotMoveChooser::PossibleMoves(CGameField& board) {
   std::vector<BotMove> moves;
+  const int artefacts = ArtefactDistance(board, {});
   // Each pair once: towards the right and the three neighbours of the row below.
   static constexpr int kForward[3] = {DIR_RIGHT, DIR_DOWN_LEFT, DIR_DOWN_RIGHT};
   for (int r = 0; r < board.GetRowCount(); ++r)
@@ -98,7 +151,7 @@ std::vector<BotMove> BotMoveChooser::PossibleMoves(CGameField& board) {
         if (!board.IsInside(b) || !IsSelectable(board, b)) continue;
         // The board's own test, on the grid swapped and put back as it does.
         board.SwapChips(a, b);
-        BotMove move = Weigh(board, {a, b});
+        BotMove move = Weigh(board, {a, b}, artefacts);
         board.SwapChips(a, b);
         if (move.cleared == 0) continue;
         move.a = a;
@@ -118,6 +171,7 @@ std::optional<BotMove> BotMoveChooser::Best(CGameField& board) {
 
 CellPoint BotMoveChooser::WhirlwindCentre(CGameField& board) {
   CellPoint best{-1, -1};
+  const int artefacts = ArtefactDistance(board, {});
   std::tuple<int, int, int> bestKey{-1, -1, -1};
   for (int r = 0; r < board.GetRowCount(); ++r)
     for (int c = 0; c < board.GetColumnCount(); ++c) {
@@ -131,7 +185,7 @@ CellPoint BotMoveChooser::WhirlwindCentre(CGameField& board) {
       if (n < 2) continue;
       // Turned as the whirlwind turns the grid, weighed, and turned back.
       for (int i = n - 1; i >= 1; --i) board.SwapChips(ring[i], ring[i - 1]);
-      const BotMove turn = Weigh(board, ring);
+      const BotMove turn = Weigh(board, ring, artefacts);
       for (int i = 1; i <= n - 1; ++i) board.SwapChips(ring[i], ring[i - 1]);
       const std::tuple<int, int, int> key{turn.progress, turn.cleared, n};
       if (key > bestKey) {

@@ -20,7 +20,10 @@ public:
   static CellPoint WhirlwindCentre(CGameField& board);
 
 private:
-  // The lines through `cells` as the grid stands now, weighed for the level's goal.
-  static BotMove Weigh(CGameField& board, const std::vector<CellPoint>& cells);
+  // The lines through `cells` as the grid stands now, weighed for the level's goal; `artefactsBefore` is the
+  // artefacts' distance before the swap.
+  static BotMove Weigh(CGameField& board, const std::vector<CellPoint>& cells, int artefactsBefore);
+  // The artefacts' steps to their pockets once the `cleared` cells have let them fall (0 without that goal).
+  static int ArtefactDistance(CGameField& board, const CellPointSet& cleared);
   static bool IsSelectable(CGameField& board, const CellPoint& cell);
 };

@@ -86,7 +86,7 @@ void CHintStrategy::SetTutorialHintIndex(int index) {
 }
 
 bool CHintStrategy::CanBeMade(const CTutorialHintRecord& step) {
-  return AreNeighbours(step.cell1, step.cell2) && board.IsMovableAt(step.cell1) && board.IsMovableAt(step.cell2) &&
+  return AreNeighbours(step.cell1, step.cell2) && board.IsSelectable(step.cell1) && board.IsSelectable(step.cell2) &&
          board.SwapMakesLine(step.cell1, step.cell2);
 }
 

@@ -302,7 +302,7 @@ void CGameField::HandleMouse() {
   const CellPoint p = geometry->PointToCell(KW::TPoint<float>(mouse->fx, mouse->fy));
   const CChipHolder chip = GetChipAt(p);
   if (!chip || chip->GetState() != CHIP_IDLE || !chip->IsUnderMouse() || !keyset->flags[KEY_SELECT]) return;
-  if (IsMovableAt(p)) {
+  if (IsSelectable(p)) {
     SelectCell(p);
     if (selection.size() != 1) keyset->TakeFlag(KEY_SELECT);
     return;
@@ -362,6 +362,12 @@ bool CGameField::IsNeighbourOfSelected(const CellPoint& p) const {
   return !selection.empty() && AreNeighbours(selection.front(), p);
 }
 
+bool CGameField::IsSelectable(const CellPoint& p) {
+  const KW::THolder<CCell> cell = GetCellAt(p);
+  const CChipHolder chip = cell ? cell->GetChip() : CChipHolder();
+  return chip && chip->CanMove() && cell->GetBlock() == BLOCK_NONE;
+}
+
 void CGameField::SelectCell(const CellPoint& p) {
   if (hints && !hints->IsCellAllowed(p)) return;
   const CChipHolder chip = GetChipAt(p);
@@ -386,19 +392,6 @@ void CGameField::SelectCell(const CellPoint& p) {
   chip->Select();
   if (const CChipHolder old = GetChipAt(selection.front())) old->PlayIdle();
   selection.front() = p;
-}
-
-bool CGameField::IsMovableAt(const CellPoint& p) {
-  const KW::THolder<CCell> cell = GetCellAt(p);
-  const CChipHolder chip = cell ? cell->GetChip() : CChipHolder();
-  return chip && chip->CanMove() && cell->GetBlock() == BLOCK_NONE;
-}
-
-bool CGameField::SwapMakesLine(const CellPoint& a, const CellPoint& b) {
-  SwapChips(a, b);
-  const bool line = FormsLine(GetChipKindAt(a.x, a.y), a) || FormsLine(GetChipKindAt(b.x, b.y), b);
-  SwapChips(a, b);
-  return line;
 }
 
 void CGameField::ReturnToIdle(const CellPoint& p) {

@@ -114,14 +114,14 @@ public:
   void DoMove();
   void DoFalseMove();
   bool IsNeighbourOfSelected(const CellPoint& cell) const;
-  // The player can pick the cell's chip up: a chip that can move, on a cell without a pocket or gate.
-  bool IsMovableAt(const CellPoint& cell);
-  // Swapping the two cells' chips would make a line, as a swap of the player is tested; the grid stays as it is.
-  bool SwapMakesLine(const CellPoint& a, const CellPoint& b);
+  // The player may pick the chip of this cell for a swap: it can move and its cell holds no pocket or gate.
+  bool IsSelectable(const CellPoint& cell);
   template <class Container> void RemoveFromSelected(const Container& container);
 
   // Lines.
   bool FormsLine(int colour, const CellPoint& cell);
+  // Swapping the two cells' chips would make a line, as a swap of the player is tested; the grid stays as it is.
+  bool SwapMakesLine(const CellPoint& a, const CellPoint& b);
   int CountSameColour(const CellPoint& cell, int direction, int colour);
 
   // Combos.

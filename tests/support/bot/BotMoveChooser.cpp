@@ -84,9 +84,9 @@ int BotMoveChooser::ArtefactDistance(CGameField& board, const CellPointSet& clea
   return total;
 }
 
-bool BotMoveChooser::IsSelectable(CGameField& board, const CellPoint& p) {
+bool BotMoveChooser::IsPlayable(CGameField& board, const CellPoint& p) {
   const CChipHolder chip = board.GetChipAt(p);
-  if (!chip || chip->GetState() != CHIP_IDLE || !board.IsMovableAt(p)) return false;
+  if (!chip || chip->GetState() != CHIP_IDLE || !board.IsSelectable(p)) return false;
   IFieldHints* hints = board.GetHints();
   return !hints || hints->IsCellAllowed(p);
 }
@@ -145,10 +145,10 @@ std::vector<BotMove> BotMoveChooser::PossibleMoves(CGameField& board) {
   for (int r = 0; r < board.GetRowCount(); ++r)
     for (int c = 0; c < board.GetColumnCount(); ++c) {
       const CellPoint a{r, c};
-      if (!IsSelectable(board, a)) continue;
+      if (!IsPlayable(board, a)) continue;
       for (int direction : kForward) {
         const CellPoint b = GetNeighbour(direction, a);
-        if (!board.IsInside(b) || !IsSelectable(board, b)) continue;
+        if (!board.IsInside(b) || !IsPlayable(board, b)) continue;
         // The board's own test, on the grid swapped and put back as it does.
         board.SwapChips(a, b);
         BotMove move = Weigh(board, {a, b}, artefacts);

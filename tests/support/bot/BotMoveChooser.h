@@ -25,5 +25,5 @@ private:
   static BotMove Weigh(CGameField& board, const std::vector<CellPoint>& cells, int artefactsBefore);
   // The artefacts' steps to their pockets once the `cleared` cells have let them fall (0 without that goal).
   static int ArtefactDistance(CGameField& board, const CellPointSet& cleared);
-  static bool IsSelectable(CGameField& board, const CellPoint& cell);
+  static bool IsPlayable(CGameField& board, const CellPoint& cell);
 };

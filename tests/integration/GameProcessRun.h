@@ -38,7 +38,7 @@ using KW::HGENS::CGameManager;
 // The game's application (not the framework's one of ScriptedFrames.h) on the same fixed step.
 class GameAtFixedStep : public CApplication {
 public:
-  explicit GameAtFixedStep(HGE* hge) : CApplication(hge, nullptr) {}
+  GameAtFixedStep(HGE* hge, ICheatListener* cheat) : CApplication(hge, cheat) {}
   bool Frame(float) override { return CApplication::Frame(20.f); }
 };
 
@@ -53,7 +53,7 @@ protected:
     logFile = Path("game.log");
     ASSERT_TRUE(StartAsTheShell(logFile, ScriptedFrame));
     ASSERT_TRUE(engine->Resource_AttachPack((std::string(gameDir) + "/resource.dat").c_str()));
-    application = new GameAtFixedStep(engine.get());
+    application = new GameAtFixedStep(engine.get(), CheatListener());
     KW::HGENS::SetApplication(application);
     ASSERT_TRUE(application->Init());
     manager = CGameManager::GetInstance();
@@ -77,12 +77,21 @@ protected:
     if (application) application->Shutdown();
     KW::HGENS::SetApplication(nullptr);
     application = nullptr;
+    CPlayerManager::Instance() = CPlayerManager(); // the store is the process's: the next test starts without TESTER
     SdlTestEngine::TearDown();
   }
+  // The typed characters' listener of the game; none unless a test needs cheat mode.
+  virtual ICheatListener* CheatListener() { return nullptr; }
   void Wait(int frames) {
     for (int i = 0; i < frames; ++i) steps.push_back([] {});
   }
   void Do(std::function<void()> action) { steps.push_back(std::move(action)); }
+  void Click(const KW::TPoint<float>& at) {
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    Do([=] { PushMouse(SDL_MOUSEMOTION, x, y); });
+    Do([=] { PushMouse(SDL_MOUSEBUTTONDOWN, x, y); });
+    Do([=] { PushMouse(SDL_MOUSEBUTTONUP, x, y); });
+  }
   void Run() {
     engine->System_Start();
     steps.clear();
@@ -112,12 +121,8 @@ protected:
     played = bot.Play(5000, moves);
     return played.outcome == BotResult::Outcome::Playing;
   }
-  std::string Log() const {
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Log() const { return ReadFile(logFile); }
+
   std::string shots, logFile;
   GameAtFixedStep* application = nullptr;
   THolder<CGameManager> manager;

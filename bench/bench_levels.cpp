@@ -2,13 +2,14 @@
 // fill, headless on the recording engine, and prints per level its stage, goal, the bot's win rate, and the
 // median moves and score of its won games; then how fast the runs went.
 //
-//   bench_levels [--levels FIRST[-LAST]] [--seeds N] [--jobs N] [--game DIR] [--sources DIR] [--runs]
+//   bench_levels [--levels FIRST[-LAST]] [--seeds N] [--jobs N] [--game DIR] [--sources DIR] [--frames N] [--runs]
 //
 // --levels takes one level or a range (default 1-80; levels the pack lacks are skipped), --seeds the number of
 // seeds 1..N (default 10), --jobs the number of processes that share the runs (default 1), --game the folder of
 // the built game (default the build's own), --sources a folder of level sources whose level_NN.txt are compiled
-// and played in place of the pack's levels (so a level can be tuned without building the pack), --runs also
-// prints every run. Exits non-zero when the game does not start, a source does not compile or a run gives up.
+// and played in place of the pack's levels (so a level can be tuned without building the pack), --frames the
+// frames after which the bot gives a level up (default 60000, 16 minutes of play), --runs also prints every run.
+// Exits non-zero when the game does not start, a source does not compile or a run gives up.
 #include "game/field/level/CLevelDescription.h"
 #include "tests/support/bot/HeadlessGame.h"
 #include "tests/support/bot/LevelBot.h"
@@ -33,6 +34,7 @@ struct Options {
   int first = 1, last = CLevelDescription::kLevelCount;
   int seeds = 10;
   int jobs = 1;
+  int frames = LevelBot::kFrameBound;
   std::string gameDir = TARNOVIA_GAME_DIR;
   std::string sources;
   bool runs = false;
@@ -58,6 +60,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--seeds" && value) {
       options.seeds = std::atoi(value);
       ++i;
+    } else if (arg == "--frames" && value) {
+      options.frames = std::atoi(value);
+      ++i;
     } else if (arg == "--jobs" && value) {
       options.jobs = std::atoi(value);
       ++i;
@@ -71,7 +76,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       return false;
     }
   }
-  return options.first >= 1 && options.last >= options.first && options.seeds >= 1 && options.jobs >= 1;
+  return options.first >= 1 && options.last >= options.first && options.seeds >= 1 && options.jobs >= 1 &&
+         options.frames >= 1;
 }
 
 // One run as a line of text, and back: how the processes of --jobs hand their runs over.
@@ -137,7 +143,7 @@ bool PlayRuns(const Options& options, const std::vector<std::pair<int, int>>& pa
       run.goalType = screen->GetField().GetLevel().goalType;
       run.goalCount = screen->GetField().GetLevel().goalCount;
       LevelBot bot(game);
-      run.result = bot.Play();
+      run.result = bot.Play(options.frames);
     }
     const std::string line = RunLine(run);
     std::fputs(line.c_str(), out);
@@ -200,7 +206,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr, "usage: bench_levels [--levels FIRST[-LAST]] [--seeds N] [--jobs N] [--game DIR] "
-                         "[--sources DIR] [--runs]\n");
+                         "[--sources DIR] [--frames N] [--runs]\n");
     return 2;
   }
   std::vector<int> levels;

@@ -20,10 +20,11 @@ public:
   static CellPoint WhirlwindCentre(CGameField& board);
 
 private:
-  // The lines through `cells` as the grid stands now, weighed for the level's goal; `artefactsBefore` is the
-  // artefacts' distance before the swap.
-  static BotMove Weigh(CGameField& board, const std::vector<CellPoint>& cells, int artefactsBefore);
-  // The artefacts' steps to their pockets once the `cleared` cells have let them fall (0 without that goal).
-  static int ArtefactDistance(CGameField& board, const CellPointSet& cleared);
+  // The lines through `cells` as the grid stands now, weighed for the level's goal; `distanceBefore` is the
+  // goal distance before the swap.
+  static BotMove Weigh(CGameField& board, const std::vector<CellPoint>& cells, int distanceBefore);
+  // Once the `cleared` cells have let them fall: the artefacts' steps to their pockets, or the lines between
+  // the halves of each segmental pair; 0 for the other goals.
+  static int GoalDistance(CGameField& board, const CellPointSet& cleared);
   static bool IsPlayable(CGameField& board, const CellPoint& cell);
 };

@@ -178,6 +178,10 @@ void CGameField::StartLevel() {
 
 void CGameField::Reset(bool playSound) {
   movedCellPending[0] = movedCellPending[1] = false;
+  for (KW::CAnimationHandle* picture : {&levelGem, &gemTrail}) {
+    if (*picture) (*picture)->Clear();
+    picture->Reset();
+  }
   if (wordScroll) wordScroll->SetVisible(false);
   wordScroll.Reset();
   animatingChips.clear();
@@ -275,7 +279,7 @@ void CGameField::Update(float dt) {
   for (auto it = animatingChips.begin(); it != animatingChips.end();) {
     const CChipHolder chip = *it;
     chip->Update(dt);
-    it = chip->IsSettled() ? animatingChips.erase(it) : std::next(it);
+    it = chip->HasFinishedAnimating() ? animatingChips.erase(it) : std::next(it);
   }
   for (auto it = flyObjects.begin(); it != flyObjects.end();) {
     const CFlyObjectHolder fly = *it;

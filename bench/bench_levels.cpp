@@ -2,21 +2,25 @@
 // fill, headless on the recording engine, and prints per level its stage, goal, the bot's win rate, and the
 // median moves and score of its won games; then how fast the runs went.
 //
-//   bench_levels [--levels FIRST[-LAST]] [--seeds N] [--jobs N] [--game DIR] [--runs]
+//   bench_levels [--levels FIRST[-LAST]] [--seeds N] [--jobs N] [--game DIR] [--sources DIR] [--frames N] [--runs]
 //
 // --levels takes one level or a range (default 1-80; levels the pack lacks are skipped), --seeds the number of
 // seeds 1..N (default 10), --jobs the number of processes that share the runs (default 1), --game the folder of
-// the built game (default the build's own), --runs also prints every run. Exits non-zero when the game does not
-// start or a run gives up.
+// the built game (default the build's own), --sources a folder of level sources whose level_NN.txt are compiled
+// and played in place of the pack's levels (so a level can be tuned without building the pack), --frames the
+// frames after which the bot gives a level up (default 60000, 16 minutes of play), --runs also prints every run.
+// Exits non-zero when the game does not start, a source does not compile or a run gives up.
 #include "game/field/level/CLevelDescription.h"
 #include "tests/support/bot/HeadlessGame.h"
 #include "tests/support/bot/LevelBot.h"
+#include "tools/levelc/LevelSource.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -30,7 +34,9 @@ struct Options {
   int first = 1, last = CLevelDescription::kLevelCount;
   int seeds = 10;
   int jobs = 1;
+  int frames = LevelBot::kFrameBound;
   std::string gameDir = TARNOVIA_GAME_DIR;
+  std::string sources;
   bool runs = false;
 };
 
@@ -54,17 +60,24 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--seeds" && value) {
       options.seeds = std::atoi(value);
       ++i;
+    } else if (arg == "--frames" && value) {
+      options.frames = std::atoi(value);
+      ++i;
     } else if (arg == "--jobs" && value) {
       options.jobs = std::atoi(value);
       ++i;
     } else if (arg == "--game" && value) {
       options.gameDir = value;
       ++i;
+    } else if (arg == "--sources" && value) {
+      options.sources = value;
+      ++i;
     } else {
       return false;
     }
   }
-  return options.first >= 1 && options.last >= options.first && options.seeds >= 1 && options.jobs >= 1;
+  return options.first >= 1 && options.last >= options.first && options.seeds >= 1 && options.jobs >= 1 &&
+         options.frames >= 1;
 }
 
 // One run as a line of text, and back: how the processes of --jobs hand their runs over.
@@ -89,13 +102,36 @@ bool ReadRunLine(const std::string& line, Run& run) {
   return true;
 }
 
-// Plays the runs of one process: every `jobs`-th of the (level, seed) pairs from `offset`, each written to `out`.
-bool PlayRuns(const Options& options, const std::vector<std::pair<int, int>>& pairs, int offset, FILE* out) {
-  HeadlessGame game(options.gameDir);
+// The game, with the levels of the sources folder served in place of the pack's; false with the reason on
+// standard error when it does not start or a source does not compile.
+bool StartGame(const Options& options, HeadlessGame& game) {
   if (!game.Started()) {
     std::fprintf(stderr, "bench_levels: %s\n", game.Error().c_str());
     return false;
   }
+  if (options.sources.empty()) return true;
+  for (int level = options.first; level <= options.last; ++level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/level_%02d.txt", level);
+    std::ifstream in(options.sources + name, std::ios::binary);
+    if (!in) continue;
+    std::stringstream text;
+    text << in.rdbuf();
+    CLevelDescription compiled;
+    std::string error;
+    if (!CompileLevelSource(text.str(), compiled, error)) {
+      std::fprintf(stderr, "bench_levels: %s%s: %s\n", options.sources.c_str(), name, error.c_str());
+      return false;
+    }
+    game.ServeLevel(level, compiled.Serialize());
+  }
+  return true;
+}
+
+// Plays the runs of one process: every `jobs`-th of the (level, seed) pairs from `offset`, each written to `out`.
+bool PlayRuns(const Options& options, const std::vector<std::pair<int, int>>& pairs, int offset, FILE* out) {
+  HeadlessGame game(options.gameDir);
+  if (!StartGame(options, game)) return false;
   for (std::size_t i = offset; i < pairs.size(); i += options.jobs) {
     Run run;
     run.level = pairs[i].first;
@@ -107,11 +143,14 @@ bool PlayRuns(const Options& options, const std::vector<std::pair<int, int>>& pa
       run.goalType = screen->GetField().GetLevel().goalType;
       run.goalCount = screen->GetField().GetLevel().goalCount;
       LevelBot bot(game);
-      run.result = bot.Play();
+      run.result = bot.Play(options.frames);
     }
     const std::string line = RunLine(run);
     std::fputs(line.c_str(), out);
     std::fflush(out);
+    // Long tables show that they move.
+    std::fprintf(stderr, "level %d seed %d: %s\n", run.level, run.seed,
+                 run.result.Won() ? "won" : run.result.outcome == BotResult::Outcome::Lost ? "lost" : "gave up");
   }
   return true;
 }
@@ -166,17 +205,15 @@ std::string Median(std::vector<int> values) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: bench_levels [--levels FIRST[-LAST]] [--seeds N] [--jobs N] [--game DIR] [--runs]\n");
+    std::fprintf(stderr, "usage: bench_levels [--levels FIRST[-LAST]] [--seeds N] [--jobs N] [--game DIR] "
+                         "[--sources DIR] [--frames N] [--runs]\n");
     return 2;
   }
   std::vector<int> levels;
   {
     // Which levels the pack holds, asked of the game itself.
     HeadlessGame probe(options.gameDir);
-    if (!probe.Started()) {
-      std::fprintf(stderr, "bench_levels: %s\n", probe.Error().c_str());
-      return 1;
-    }
+    if (!StartGame(options, probe)) return 1;
     for (int level = options.first; level <= options.last; ++level)
       if (probe.HasLevel(level)) levels.push_back(level);
   }

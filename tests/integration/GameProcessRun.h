@@ -1,6 +1,6 @@
 // The game's own application on the SDL engine with the built pack, run frame by frame on a fixed 20 ms step: a
-// player who has seen every hint, the pack's modules loaded, and steps that open the in-game screen, pass the
-// stage card and wait for the board to settle. Screenshots go to build/screenshots.
+// new player (every hint still to come), the pack's modules loaded, and steps that open the in-game screen and
+// play it as that player does, through the level bot. Screenshots go to build/screenshots.
 #pragma once
 
 #include "core/input/CGameProperties.h"
@@ -16,8 +16,10 @@
 #include "game/field/goals/CBaseGameStrategy.h"
 #include "game/field/states/CBaseGameFieldState.h"
 #include "tests/integration/ScriptedFrames.h"
+#include "tests/integration/SdlBotInput.h"
 #include "tests/integration/SdlEvents.h"
 #include "tests/integration/SdlTestEngine.h"
+#include "tests/support/bot/LevelBot.h"
 
 #include <SDL.h>
 
@@ -64,12 +66,8 @@ protected:
     CPlayerManager& players = CPlayerManager::Instance();
     players.AddPlayer(L"TESTER");
     players.currentPlayer = L"TESTER";
+    // A new player: every hint is still to come.
     players.GetCurrentProfile().counters[PROFILE_LEVEL] = 1;
-    // A player who has seen every hint: no tutorial window or bonus picture stands between the test and the board.
-    CPlayerProfile& profile = players.GetCurrentProfile();
-    profile.tutorialHints.assign(CPlayerProfile::kTutorialHintCount, false);
-    std::fill(std::begin(profile.bonusHints), std::end(profile.bonusHints), false);
-    profile.comboHint = profile.whirlwindHint = false;
     std::srand(3); // the same board every run
     steps.clear();
     nextStep = 0;
@@ -114,58 +112,21 @@ protected:
     top->Activate();
     return dynamic_cast<CGameProcessScreen*>(top.Get());
   }
-  // Runs until the stage card is up, then sends it away with Enter; false when it never came.
-  bool PassStageCard() {
-    for (int i = 0; i < 50 && manager->GetTopScreen()->GetName() != "stage_screen"; ++i) {
-      Wait(10);
-      Run();
-    }
-    if (manager->GetTopScreen()->GetName() != "stage_screen") return false;
-    Wait(20);
-    PressKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
-    Wait(20);
-    Run();
-    return true;
-  }
-  // Runs until the board waits for a move, however long the fill or a cascade takes; false when it never does.
-  bool WaitForIdle(CGameField& field) {
-    for (int i = 0; i < 50 && !(field.GetState() && field.GetState()->GetId() == STATE_IDLE); ++i) {
-      Wait(10);
-      Run();
-    }
-    return field.GetState() && field.GetState()->GetId() == STATE_IDLE;
-  }
-  // Plays a swap by mouse; false when the board has none.
-  bool PlaySwap(CGameField& field) {
-    const auto [a, b] = FindSwap(field);
-    if (a.x < 0) return false;
-    const CFieldGeometry& g = CFieldGeometry::Instance();
-    Click(g.CellToPoint(a));
-    Click(g.CellToPoint(b));
-    return true;
+  // Plays the open level as a new player until the board has made `moves` moves and waits for the next: the
+  // stage card, explanations and pictures read by their "ok", the tutorial's moves and then the bot's own, by
+  // mouse. True when the board is waiting so, with the game on top.
+  bool PlayMoves(int moves) {
+    SdlBotInput hands(*engine);
+    LevelBot bot(hands);
+    played = bot.Play(5000, moves);
+    return played.outcome == BotResult::Outcome::Playing;
   }
   std::string Log() const { return ReadFile(logFile); }
-  // Two neighbouring cells whose swap makes a line, or {-1,-1} twice.
-  static std::pair<KW::TPoint<int>, KW::TPoint<int>> FindSwap(CGameField& field) {
-    for (int r = 0; r < field.GetRowCount(); ++r)
-      for (int c = 0; c < field.GetColumnCount(); ++c)
-        for (int r2 = r; r2 <= r + 1; ++r2)
-          for (int c2 = c - 1; c2 <= c + 1; ++c2) {
-            const KW::TPoint<int> a{r, c}, b{r2, c2};
-            if (!(r2 > r || c2 > c) || !AreNeighbours(a, b) || !field.GetChipAt(a) || !field.GetChipAt(b)) continue;
-            if (!field.GetChipAt(a)->CanMove() || !field.GetChipAt(b)->CanMove()) continue;
-            field.SwapChips(a, b);
-            const bool line = field.FormsLine(field.GetChipKindAt(a.x, a.y), a) ||
-                              field.FormsLine(field.GetChipKindAt(b.x, b.y), b);
-            field.SwapChips(a, b);
-            if (line) return {a, b};
-          }
-    return {{-1, -1}, {-1, -1}};
-  }
 
   std::string shots, logFile;
   GameAtFixedStep* application = nullptr;
   THolder<CGameManager> manager;
+  BotResult played; // the last PlayMoves
 };
 
 } // namespace gameprocess

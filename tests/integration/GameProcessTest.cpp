@@ -1,5 +1,6 @@
-// The in-game screen on the SDL engine with the built pack: level 1 from the pack's levels starts, a swap that
-// makes a line is played with real mouse events, and a picture of the screen goes to build/screenshots.
+// The in-game screen on the SDL engine with the built pack: a new player starts level 1 from the pack's levels,
+// reads the stage card and the tutorial and makes the first move with real mouse events, and a picture of the
+// screen goes to build/screenshots.
 #include "game/app/hud/CSvitok.h"
 #include "tests/integration/GameProcessRun.h"
 
@@ -10,20 +11,17 @@ namespace {
 using GameProcessTest = gameprocess::GameProcessRun;
 using KW::THolder;
 
-TEST_F(GameProcessTest, LevelOneStartsAndASwapByMouseMakesALine) {
+TEST_F(GameProcessTest, ANewPlayerReadsTheTutorialAndMakesTheFirstMoveByMouse) {
   CGameProcessScreen* screen = OpenGame();
   ASSERT_NE(screen, nullptr);
   CGameField& field = screen->GetField();
-  // The first stage's card comes once the screen is up: Enter sends it away; the board flies in and waits.
-  ASSERT_TRUE(PassStageCard());
-  ASSERT_TRUE(WaitForIdle(field));
-  ASSERT_GT(field.GetRowCount(), 0);
-  ASSERT_TRUE(PlaySwap(field)) << "no move on the board";
-  Snapshot("game_process_swap.png");
-  Wait(30);
-  Run();
-  // The cascade runs its course, however long it is.
-  ASSERT_TRUE(WaitForIdle(field));
+  // The stage card and the first explanation, the tutorial's move (or, where this board cannot make it, one of
+  // the player's own), its cascade, and the explanation that follows.
+  ASSERT_TRUE(PlayMoves(1)) << played.reason;
+  EXPECT_NE(Log().find("Create screen \"stage_screen\""), std::string::npos);
+  const CPlayerProfile& player = CPlayerManager::Instance().GetCurrentProfile();
+  EXPECT_TRUE(!player.tutorialHints[0] || Log().find("Tutorial step 0 dropped") != std::string::npos);
+  EXPECT_FALSE(player.tutorialHints[2]);
   Snapshot("game_process.png");
   Wait(2);
   Run();

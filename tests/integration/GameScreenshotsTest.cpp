@@ -72,8 +72,8 @@ TEST_F(GameScreenshotsTest, TheFirstLevelOfEachStageOnItsOwnBackground) {
     (*KW::GetGameProperties())["TestLevelFromLevelEditor"] = testLevel;
     CGameProcessScreen* screen = OpenGame();
     ASSERT_NE(screen, nullptr) << "stage " << stage;
-    PassStageCard();
-    ASSERT_TRUE(WaitForIdle(screen->GetField())) << "stage " << stage;
+    // The stage card and any explanation read: the board waits for the first move.
+    ASSERT_TRUE(PlayMoves(0)) << "stage " << stage << ": " << played.reason;
     EXPECT_EQ(screen->GetField().GetLevel().background, stage);
     const std::string name = "game_stage_" + std::to_string(stage) + ".png";
     Snapshot(name);
@@ -104,12 +104,7 @@ TEST_F(GameScreenshotsTest, TheFirstLevelOfEachStageOnItsOwnBackground) {
 TEST_F(GameScreenshotsTest, ALevelLeftAfterAMoveResumesAsItWas) {
   CGameProcessScreen* screen = OpenGame();
   ASSERT_NE(screen, nullptr);
-  ASSERT_TRUE(PassStageCard());
-  ASSERT_TRUE(WaitForIdle(screen->GetField()));
-  ASSERT_TRUE(PlaySwap(screen->GetField()));
-  Wait(30);
-  Run();
-  ASSERT_TRUE(WaitForIdle(screen->GetField()));
+  ASSERT_TRUE(PlayMoves(1)) << played.reason;
   const int score = screen->GetField().GetStrategy()->levelScore;
   ASSERT_GT(score, 0);
   // Leaving keeps the level in the player's record; the screen opened again goes on with it, with no card.

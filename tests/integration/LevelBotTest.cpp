@@ -2,6 +2,7 @@
 // reports what the game counted, and it stops at its frame bound.
 #include "game/app/players/CPlayerManager.h"
 #include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/level/CLevelDescription.h"
 #include "tests/support/bot/HeadlessGame.h"
 #include "tests/support/bot/LevelBot.h"
 
@@ -43,6 +44,42 @@ TEST_F(LevelBotTest, TheBotWinsTheWordLevelAndReportsWhatTheGameCounted) {
     EXPECT_EQ(result.frames, game->FramesRun() - before);
     EXPECT_TRUE(screen->GetField().GetStrategy()->IsGoalReached());
   }
+}
+
+TEST_F(LevelBotTest, ANewPlayerIsNeverLockedOnTheFirstLevelWhateverTheFillDeals) {
+  // The tutorial forces one swap on this level; on a board where it makes no line the board opens instead.
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    ASSERT_NE(game->OpenLevel(1, seed), nullptr);
+    LevelBot bot(*game);
+    const BotResult result = bot.Play();
+    EXPECT_TRUE(result.Won()) << result.reason;
+  }
+}
+
+TEST_F(LevelBotTest, WithNoMoveLeftTheBotTurnsAWhirlwindAndThenLosesTheLevel) {
+  // Sixteen colours in two rows, each once: no swap makes a line, nor does any turn of a ring.
+  CLevelDescription level;
+  level.grid.assign(2, std::vector<SLevelCell>(8));
+  for (int i = 0; i < 16; ++i) level.grid[i / 8][i % 8] = SLevelCell{0, i + 1, 0};
+  level.weights.assign(18, 10);
+  level.weights[17] = 0;
+  level.goalType = 0;
+  level.goalCount = 100;
+  level.offsetX = 200;
+  level.offsetY = 200;
+  game->ServeLevel(4, level.Serialize());
+  CGameProcessScreen* screen = game->OpenLevel(4, 1);
+  ASSERT_NE(screen, nullptr);
+  screen->GetField().whirlwindCharge = 10;
+  LevelBot bot(*game);
+  const BotResult result = bot.Play();
+  EXPECT_EQ(result.outcome, BotResult::Outcome::Lost) << result.reason;
+  EXPECT_EQ(result.whirlwinds, 1);
+  EXPECT_EQ(result.moves, 0);
+  EXPECT_EQ(screen->GetOutcome(), "no_more_moves");
+  // The whirlwind's one-time picture came first, read by its "ok".
+  EXPECT_FALSE(CPlayerManager::Instance().GetCurrentProfile().whirlwindHint);
 }
 
 TEST_F(LevelBotTest, TheBotGivesUpAtItsFrameBound) {

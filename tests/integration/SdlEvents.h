@@ -1,4 +1,4 @@
-// Real SDL input events for headless tests: keys, typed text and the left mouse button.
+// Real SDL input events for headless tests: keys, typed text and the mouse buttons.
 #pragma once
 
 #include <SDL.h>

@@ -11,6 +11,7 @@
 #include "game/app/players/CPlayerManager.h"
 #include "game/field/board/CGameField.h"
 #include "game/field/common/CFieldGeometry.h"
+#include "platform/hgeHandle.h"
 
 #include <algorithm>
 
@@ -19,6 +20,11 @@ using KW::THolder;
 namespace {
 
 CPlayerProfile& Player() { return CPlayerManager::Instance().GetCurrentProfile(); }
+
+bool ForcesAMove(const CTutorialHintRecord& step) {
+  const KW::TPoint<int> none{-1, -1};
+  return step.cell1 != none && step.cell2 != none;
+}
 
 // "module.name" known to the resource store.
 bool IsKnownLayout(const std::string& layout) {
@@ -79,16 +85,31 @@ void CHintStrategy::SetTutorialHintIndex(int index) {
   Player().tutorialHints[index] = true;
 }
 
+bool CHintStrategy::CanBeMade(const CTutorialHintRecord& step) {
+  return AreNeighbours(step.cell1, step.cell2) && board.IsSelectable(step.cell1) && board.IsSelectable(step.cell2) &&
+         board.SwapMakesLine(step.cell1, step.cell2);
+}
+
 void CHintStrategy::ShowTutorialHint() {
   forcedCells.clear();
   auto& table = TutorialHintTable();
-  const auto entry = std::find_if(table.begin(), table.end(), [&](const CTutorialHintRecord& r) {
+  const auto due = [&](const CTutorialHintRecord& r) {
     return r.enabled && r.level == board.levelNumber && r.moves == board.movesMade;
-  });
+  };
+  auto entry = std::find_if(table.begin(), table.end(), due);
+  // A forced move that this board cannot make would leave the player only its two cells: the step is left out
+  // (it stays due for a later board), and the board stays open.
+  while (entry != table.end() && ForcesAMove(*entry) && !CanBeMade(*entry)) {
+    hgeHandle hge;
+    if (hge)
+      hge->System_Log("Tutorial step %d dropped: the swap of (%d, %d) and (%d, %d) makes no line",
+                      static_cast<int>(entry - table.begin()), entry->cell1.x, entry->cell1.y, entry->cell2.x,
+                      entry->cell2.y);
+    entry = std::find_if(entry + 1, table.end(), due);
+  }
   if (entry == table.end()) return;
   const int index = static_cast<int>(entry - table.begin());
-  const KW::TPoint<int> none{-1, -1};
-  if (entry->cell1 != none && entry->cell2 != none) {
+  if (ForcesAMove(*entry)) {
     forcedCells = {entry->cell1, entry->cell2};
     const CFieldGeometry& geometry = CFieldGeometry::Instance();
     const KW::TPoint<float> p1 = geometry.CellToPoint(entry->cell1), p2 = geometry.CellToPoint(entry->cell2);

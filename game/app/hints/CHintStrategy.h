@@ -10,6 +10,7 @@
 #include <vector>
 
 class CGameField;
+struct CTutorialHintRecord;
 
 class CHintStrategy : public IFieldHints {
 public:
@@ -37,6 +38,8 @@ public:
   const KW::CAnimationHandle& GetPicture(int which) const { return which == 0 ? picture1 : picture2; }
 
 private:
+  // The step's forced move can be made on the board as it stands: two movable neighbours whose swap makes a line.
+  bool CanBeMade(const CTutorialHintRecord& step);
   void ClearPictures();
   // The one-time picture of the combo or the whirlwind, only over the running level.
   bool ShowOnce(bool& flag, const char* layout);

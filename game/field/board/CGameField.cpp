@@ -385,12 +385,11 @@ void CGameField::SelectCell(const CellPoint& p) {
     chip->Select();
     selection.push_back(p);
     const CellPoint first = selection.front();
-    SwapChips(first, p);
-    if (FormsLine(GetChipKindAt(first.x, first.y), first) || FormsLine(GetChipKindAt(p.x, p.y), p)) {
+    if (SwapMakesLine(first, p)) {
+      SwapChips(first, p);
       DoMove();
       return;
     }
-    SwapChips(first, p);
     DoFalseMove();
     return;
   }

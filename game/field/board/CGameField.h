@@ -128,6 +128,8 @@ public:
 
   // Lines.
   bool FormsLine(int colour, const CellPoint& cell);
+  // Swapping the two cells' chips would make a line, as a swap of the player is tested; the grid stays as it is.
+  bool SwapMakesLine(const CellPoint& a, const CellPoint& b);
   int CountSameColour(const CellPoint& cell, int direction, int colour);
 
   // Combos.

@@ -46,6 +46,13 @@ bool CGameField::FormsLine(int colour, const CellPoint& cell) {
   return false;
 }
 
+bool CGameField::SwapMakesLine(const CellPoint& a, const CellPoint& b) {
+  SwapChips(a, b);
+  const bool line = FormsLine(GetChipKindAt(a.x, a.y), a) || FormsLine(GetChipKindAt(b.x, b.y), b);
+  SwapChips(a, b);
+  return line;
+}
+
 // ---- Combos ------------------------------------------------------------------------------------------------------
 
 void CGameField::RegisterCombo(const std::vector<CellPoint>& run) {

@@ -20,7 +20,11 @@ public:
   static CellPoint WhirlwindCentre(CGameField& board);
 
 private:
-  // The lines through `cells` as the grid stands now, weighed for the level's goal.
-  static BotMove Weigh(CGameField& board, const std::vector<CellPoint>& cells);
-  static bool IsSelectable(CGameField& board, const CellPoint& cell);
+  // The lines through `cells` as the grid stands now, weighed for the level's goal; `distanceBefore` is the
+  // goal distance before the swap.
+  static BotMove Weigh(CGameField& board, const std::vector<CellPoint>& cells, int distanceBefore);
+  // Once the `cleared` cells have let them fall: the artefacts' steps to their pockets, or the lines between
+  // the halves of each segmental pair; 0 for the other goals.
+  static int GoalDistance(CGameField& board, const CellPointSet& cleared);
+  static bool IsPlayable(CGameField& board, const CellPoint& cell);
 };

@@ -52,10 +52,22 @@ HeadlessGame::~HeadlessGame() {
   KW::HGENS::SetApplication(nullptr);
 }
 
-bool HeadlessGame::HasLevel(int level) const {
+namespace {
+
+std::string LevelFileName(int level) {
   char name[32];
   std::snprintf(name, sizeof name, "Binary\\level_%02d", level);
-  return hge.PackContains(name);
+  return name;
+}
+
+} // namespace
+
+bool HeadlessGame::HasLevel(int level) const {
+  return hge.HasFile(LevelFileName(level)) || hge.PackContains(LevelFileName(level));
+}
+
+void HeadlessGame::ServeLevel(int level, const std::vector<std::uint8_t>& bytes) {
+  hge.AddFile(LevelFileName(level), bytes);
 }
 
 CGameProcessScreen* HeadlessGame::OpenLevel(int level, unsigned seed) {

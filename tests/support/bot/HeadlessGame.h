@@ -8,7 +8,9 @@
 #include "tests/support/bot/BotInput.h"
 #include "tests/support/bot/PackFakeHGE.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class HeadlessGame : public BotInput {
 public:
@@ -23,8 +25,10 @@ public:
   // False when the pack or the application did not start; `Error` says why.
   bool Started() const { return started; }
   const std::string& Error() const { return error; }
-  // The pack holds "Binary\level_NN".
+  // The pack holds "Binary\level_NN", or one was served in its place.
   bool HasLevel(int level) const;
+  // A level file that the game reads in place of the pack's "Binary\level_NN".
+  void ServeLevel(int level, const std::vector<std::uint8_t>& bytes);
 
   // A new player (every hint still to come) on that level: every screen goes, rand is seeded, the log is
   // emptied and the in-game screen opens as the stage map opens it. Null when it does not open.

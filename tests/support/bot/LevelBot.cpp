@@ -56,7 +56,7 @@ void LevelBot::ClickCell(const CellPoint& cell) {
   Click(static_cast<int>(p.x), static_cast<int>(p.y), HGEK_LBUTTON);
 }
 
-BotResult LevelBot::Play(int frameBound) {
+BotResult LevelBot::Play(int frameBound, int moveBound) {
   result = BotResult();
   lastMoves = -1;
   refused = 0;
@@ -112,6 +112,10 @@ BotResult LevelBot::Play(int frameBound) {
       continue;
     }
     turnFrames = 0;
+    if (moveBound >= 0 && field.movesMade >= moveBound && field.selection.empty()) {
+      result.outcome = BotResult::Outcome::Playing;
+      return result;
+    }
     if (!PlayMove(field)) return result;
   }
   result.reason = "no end after " + std::to_string(frameBound) + " frames";

@@ -12,7 +12,8 @@ class CGameProcessScreen;
 class CGameField;
 
 struct BotResult {
-  enum class Outcome { Won, Lost, GaveUp };
+  // Playing: stopped at the move bound, the board waiting for the next move.
+  enum class Outcome { Won, Lost, GaveUp, Playing };
   Outcome outcome = Outcome::GaveUp;
   int moves = 0; // the board's accepted swaps
   int whirlwinds = 0; // whirlwind turns made
@@ -32,8 +33,9 @@ public:
   explicit LevelBot(BotInput& input) : input(input) {}
 
   // Plays until the in-game screen decides the level (won, or no more moves: lost), or gives up after
-  // `frameBound` frames, a turn that does not end, a move the board keeps refusing, or no way on.
-  BotResult Play(int frameBound = kFrameBound);
+  // `frameBound` frames, a turn that does not end, a move the board keeps refusing, or no way on. With a
+  // `moveBound`, it also stops once the board has that many moves and waits for the next, hints read.
+  BotResult Play(int frameBound = kFrameBound, int moveBound = -1);
 
 private:
   void Wait(int count);

@@ -12,6 +12,8 @@
 #include "game/app/players/CPlayerManager.h"
 #include "game/field/board/CGameField.h"
 #include "game/field/common/CFieldGeometry.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/states/CBaseGameFieldState.h"
 #include "tests/game/app/support/ScreenStage.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,8 @@ protected:
     stage.manager->GetTopScreen()->Activate();
     CGameField::SetScene(stage.scene);
     player().Reset();
+    // Level 1's first forced move makes a line.
+    Lay({5, 3}, {6, 3}, true);
     board.levelNumber = 1;
   }
   void TearDown() override {
@@ -52,6 +56,46 @@ protected:
   }
   static CPlayerProfile& player() { return CPlayerManager::Instance().GetCurrentProfile(); }
   std::string Top() { return stage.manager->GetTopScreen()->GetName(); }
+  // A board of 10 rows of 9 cells with no line; when `line` holds, swapping a and b lines up three of a
+  // colour through a, else a and b hold one colour and their swap changes nothing. `cells` keeps only those.
+  void Lay(const KW::TPoint<int>& a, const KW::TPoint<int>& b, bool line, const std::vector<KW::TPoint<int>>& cells = {}) {
+    CLevelDescription level;
+    level.grid.assign(10, std::vector<SLevelCell>(9, SLevelCell{0, 0, 0}));
+    level.goalType = GOAL_EXPLODE_CHIPS;
+    level.goalCount = 1000;
+    ASSERT_TRUE(board.UseLevel(level, 1));
+    auto put = [&](const KW::TPoint<int>& p, int type) {
+      KW::THolder<CCell> cell = CCell::Create(SUBSTRATE_MARBLE);
+      CChipHolder chip = CBaseChip::CreateOfType(type);
+      chip->PlaceAtCell(p.x, p.y);
+      cell->SetChip(chip);
+      board.SetCellAt(p, cell);
+    };
+    for (int r = 0; r < 10; ++r)
+      for (int c = 0; c < 9; ++c) {
+        const KW::TPoint<int> p{r, c};
+        if (!cells.empty() && std::find(cells.begin(), cells.end(), p) == cells.end()) continue;
+        // Colours 1-6, the first that makes no line with the chips laid before.
+        int type = 1;
+        while (type < 6 && board.FormsLine(type, p)) ++type;
+        put(p, type);
+      }
+    if (!line) {
+      put(b, board.GetChipKindAt(a.x, a.y));
+      return;
+    }
+    // Colour 7 on b and on both neighbours of a along an axis that misses b: three of them only after the swap.
+    for (const auto& axis : {std::pair{DIR_LEFT, DIR_RIGHT}, std::pair{DIR_UP_LEFT, DIR_DOWN_RIGHT},
+                             std::pair{DIR_UP_RIGHT, DIR_DOWN_LEFT}}) {
+      const KW::TPoint<int> n1 = GetNeighbour(axis.first, a), n2 = GetNeighbour(axis.second, a);
+      if (n1 == b || n2 == b || !board.GetCellAt(n1) || !board.GetCellAt(n2)) continue;
+      put(n1, 7);
+      put(n2, 7);
+      put(b, 7);
+      return;
+    }
+    FAIL() << "no axis through the forced cell";
+  }
   // Plays an explanation's "_show", clicks its "ok" and plays its "_hide".
   void Answer() {
     stage.Frames(4);
@@ -118,6 +162,7 @@ TEST_F(Hints, EachStepShowsOncePerPlayer) {
 TEST_F(Hints, ArrowsWithoutAnExplanationLeaveTheBoardOpenForTheirMove) {
   // Step 12: the second move of level 10 is shown by arrows alone.
   for (int i = 0; i < kTutorialHintCount; ++i) player().tutorialHints[i] = i == 12;
+  Lay({7, 1}, {7, 2}, true);
   walker = CHintStrategy::Create(board);
   board.levelNumber = 10;
   board.movesMade = 1;
@@ -126,6 +171,37 @@ TEST_F(Hints, ArrowsWithoutAnExplanationLeaveTheBoardOpenForTheirMove) {
   EXPECT_TRUE(board.inputAllowed);
   EXPECT_TRUE(walker->GetPicture(0)); // "hint_in_game.hint_h"
   EXPECT_EQ(walker->GetForcedCells(), (std::vector<KW::TPoint<int>>{{7, 1}, {7, 2}}));
+}
+
+TEST_F(Hints, AForcedStepWhoseSwapMakesNoLineIsDroppedAndTheBoardOpensToNoMoreMovesAndTheWhirlwind) {
+  // Only the two forced cells, of one colour: their swap makes no line and no other move exists.
+  Lay({5, 3}, {6, 3}, false, {{5, 3}, {6, 3}});
+  board.levelNumber = 1;
+  board.whirlwindCharge = 10;
+  player().whirlwindHint = false;
+  walker = CHintStrategy::Create(board);
+  board.SetHints(walker);
+  board.GoToIdle();
+  EXPECT_EQ(Top(), kGameProcessScreen);
+  EXPECT_TRUE(hge.HasLog("Tutorial step 0 dropped: the swap of (5, 3) and (6, 3) makes no line"));
+  EXPECT_TRUE(hge.HasLog("Tutorial step 1 dropped: the swap of (5, 3) and (6, 3) makes no line"));
+  EXPECT_TRUE(walker->GetForcedCells().empty());
+  EXPECT_FALSE(walker->GetPicture(0));
+  EXPECT_TRUE(board.inputAllowed);
+  EXPECT_TRUE(walker->IsCellAllowed({5, 3}));
+  // Not shown, so still to come on a board where the move works.
+  EXPECT_TRUE(player().tutorialHints[0]);
+  EXPECT_TRUE(player().tutorialHints[1]);
+  // The waiting board finds no move of its own; the whirlwind is the way on, and without it no more moves.
+  EXPECT_TRUE(board.GetStrategy()->IsNoMoveLeft());
+  EXPECT_FALSE(board.IsNoMoreMoves());
+  fake::SetMouse(hge, 63, 491);
+  KW::GetKeyset()->flags[KW::GAMEKEY_SELECT] = 1;
+  board.Update(16.f);
+  EXPECT_EQ(board.GetState()->GetId(), STATE_BEFORE_WHIRLWIND);
+  KW::GetKeyset()->flags[KW::GAMEKEY_SELECT] = 0;
+  board.whirlwindCharge = 0;
+  EXPECT_TRUE(board.IsNoMoreMoves());
 }
 
 TEST_F(Hints, ANewBonusOpensItsPictureOnceAboveALowCellWithAnArrowToIt) {

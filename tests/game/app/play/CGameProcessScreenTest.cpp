@@ -10,6 +10,8 @@
 #include "engine/screens/CGameManager.h"
 #include "engine/screens/SettingsFile.h"
 #include "game/app/common/ScreenNames.h"
+#include "game/app/hints/CHintScreen.h"
+#include "game/app/hints/CHintScreen2.h"
 #include "game/app/play/GameMusicBag.h"
 #include "game/app/players/CPlayerManager.h"
 #include "game/field/goals/CBaseGameStrategy.h"
@@ -17,6 +19,7 @@
 #include "game/field/states/CBaseGameFieldState.h"
 #include "tests/engine/screens/FakeScreen.h"
 #include "tests/engine/support/ResourceScript.h"
+#include "tests/game/app/support/ScreenStage.h"
 #include "tests/support/FakeHGE.h"
 
 #include <algorithm>
@@ -30,8 +33,17 @@ using KW::HGENS::CGameManager;
 
 namespace {
 
-// The in-game layout with the HUD's bars (1000 ms long), a background and the level-win picture.
+// The in-game layout with the HUD's bars (1000 ms long), a background, the level-win picture, and the hints a new
+// player meets: the first level's two explanations, its arrows, and the bonus, combo and whirlwind pictures, each
+// with its "ok".
 const char* kScript =
+    "r.CreateModule(\"hint_ingame_1\"); Layout(r, \"hint_1\"); Button(r, \"_item_ok\", -250, 200);"
+    "Layout(r, \"hint_2\"); Button(r, \"_item_ok\", -250, 200);"
+    "r.CreateModule(\"hint_in_game\"); Still(r, \"hint_bd\"); Still(r, \"bd_1\");"
+    "r.CreateModule(\"bonus_hint\"); Still(r, \"strelka_1\"); Still(r, \"strelka_2\");"
+    "for (int i = 1; i <= 4; ++i) { Layout(r, \"bonus_\" + i); Button(r, \"_item_ok\", -250, 200); }"
+    "r.CreateModule(\"hint_combo\"); Layout(r, \"combo\"); Button(r, \"_item_ok\", -250, 200);"
+    "r.CreateModule(\"hint_wirl\"); Layout(r, \"wirl\"); Button(r, \"_item_ok\", -250, 200);"
     "r.CreateModule(\"screen_game\");"
     "r.CreateAnimationData(\"bar\"); r.AddNamedPart(\"all\", 0, 1000, 1);"
     "r.CreateSpriteObjectData(\"_gem\"); r.AddSpriteIDResource(-1, 1000);"
@@ -66,12 +78,26 @@ CLevelDescription TestLevel(int goalCount, const std::wstring& word = L"") {
   return level;
 }
 
+// Seven rows with no line where the first level's forced swap of (5, 3) and (6, 3) lines up four of colour 5 in
+// row 5, which leaves a hex bonus; four chips reach the goal.
+CLevelDescription TutorialLevel() {
+  const int rows[7][5] = {{1, 1, 2, 1, 1}, {1, 1, 2, 1, 1}, {2, 2, 3, 3, 2}, {1, 1, 2, 1, 1},
+                          {1, 1, 2, 1, 1}, {2, 5, 5, 2, 5}, {1, 1, 2, 5, 1}};
+  CLevelDescription level = TestLevel(4);
+  level.grid.clear();
+  for (const auto& row : rows) {
+    std::vector<SLevelCell> cells;
+    for (int type : row) cells.push_back(SLevelCell{0, type, 0});
+    level.grid.push_back(cells);
+  }
+  return level;
+}
+
 class GameProcess : public ::testing::Test {
 protected:
   void SetUp() override {
     std::srand(11);
-    hge.allStreamsExist = true;
-    ResourceScript::ServeSource(hge, kScript);
+    stage::ServeScript(hge, kScript);
     ASSERT_TRUE(store->LoadResources());
     hge.AddFile("Test\\level.lvl", TestLevel(3).Serialize());
     KW::CGameProperties& vars = *KW::CGameProperties::GetInstance();
@@ -85,16 +111,15 @@ protected:
     players.players.clear();
     players.AddPlayer(L"ANN");
     players.currentPlayer = L"ANN";
+    // A new player: every hint is still to come.
     Player().counters[PROFILE_LEVEL] = 1;
-    // Seen every hint: no tutorial window or bonus picture waits over these boards.
-    Player().tutorialHints.assign(CPlayerProfile::kTutorialHintCount, false);
-    std::fill(std::begin(Player().bonusHints), std::end(Player().bonusHints), false);
-    Player().comboHint = Player().whirlwindHint = false;
     CWeightedBag& bag = GameMusicBag();
     bag.RestoreAll();
     if (bag.Available().empty()) ResetGameMusicBag();
     manager = CGameManager::GetInstance();
     manager->RegisterScreen(kGameProcessScreen, &CGameProcessScreen::Create);
+    manager->RegisterScreen("hint_screen", &CHintScreen::Create);
+    manager->RegisterScreen("hint_screen_2", &CHintScreen2::Create);
   }
   void TearDown() override {
     manager->DestroyAllScreens();
@@ -117,16 +142,41 @@ protected:
   void Frames(int count, float ms = 20.f) {
     for (int i = 0; i < count; ++i) manager->Update(&ms);
   }
-  // Frames until the board waits for a move.
+  // A hint over the game is read and sent away with its "ok", as a player does; false when none is on top.
+  bool AnswerHint() {
+    const std::string top = Top();
+    if (top != "hint_screen" && top != "hint_screen_2") return false;
+    Frames(6); // its "_show"
+    const THolder<KW::IScreen> hint = manager->GetTopScreen();
+    const THolder<KW::HGENS::CBaseControl> ok = hint->FindControl("ok");
+    if (!ok) return false;
+    const KW::CRect& r = ok->GetRect();
+    for (bool left : {false, true, false}) {
+      fake::SetMouse(hge, (r.left + r.right) / 2, (r.top + r.bottom) / 2, left);
+      Frames(1);
+    }
+    fake::SetMouse(hge, 0, 0);
+    // Its "_hide", and the hint is gone.
+    for (int i = 0; i < 50 && manager->GetTopScreen() == hint; ++i) Frames(1);
+    answered.push_back(top);
+    return true;
+  }
+  // Frames until the board waits for the player's move, reading every hint on the way.
   bool RunUntilIdle(CGameProcessScreen& screen, int maxFrames = 1000) {
     for (int i = 0; i < maxFrames; ++i) {
       Frames(1);
+      if (AnswerHint()) continue;
       const THolder<CBaseGameFieldState> state = screen.GetField().GetState();
-      if (state && state->GetId() == STATE_IDLE && screen.GetField().selection.empty() &&
-          screen.GetField().GetAnimatingChips().empty())
+      if (Top() == kGameProcessScreen && state && state->GetId() == STATE_IDLE && screen.GetField().inputAllowed &&
+          screen.GetField().selection.empty() && screen.GetField().GetAnimatingChips().empty())
         return true;
     }
     return false;
+  }
+  // Frames until the level has ended, reading every hint on the way.
+  void RunUntilOutcome(CGameProcessScreen& screen, int maxFrames = 1000) {
+    for (int i = 0; i < maxFrames && screen.GetOutcome().empty(); ++i)
+      if (!AnswerHint()) Frames(1);
   }
   std::string Top() {
     THolder<KW::IScreen> top = manager->GetTopScreen();
@@ -137,12 +187,13 @@ protected:
     ASSERT_TRUE(RunUntilIdle(screen));
     screen.GetField().SelectCell({0, 1});
     screen.GetField().SelectCell({1, 1});
-    for (int i = 0; i < 1000 && screen.GetOutcome().empty(); ++i) Frames(1);
+    RunUntilOutcome(screen);
   }
 
   FakeHGE hge;
   ResourceScript::Store store;
   THolder<CGameManager> manager;
+  std::vector<std::string> answered; // the hints read, in order
 };
 
 } // namespace
@@ -175,6 +226,35 @@ TEST_F(GameProcess, ALevelIsWonBySwapsAndTheNextLevelStartsWithTheScoreAdded) {
   ASSERT_TRUE(RunUntilIdle(*screen));
   EXPECT_EQ(screen->GetField().GetChipKindAt(0, 1), 2);
   EXPECT_EQ(Top(), kGameProcessScreen);
+}
+
+TEST_F(GameProcess, ANewPlayerIsTaughtTheFirstMoveAndTheBonusItMakesThenWinsTheLevel) {
+  hge.AddFile("Test\\tutorial.lvl", TutorialLevel().Serialize());
+  (*KW::CGameProperties::GetInstance())["TestLevelFromLevelEditor"] = L"Test\\tutorial.lvl";
+  CGameProcessScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  CGameField& field = screen->GetField();
+  // The explanation blocks the board; once read, arrows show the move and only its two cells can be taken.
+  for (int i = 0; i < 200 && Top() != "hint_screen"; ++i) Frames(1);
+  ASSERT_EQ(Top(), "hint_screen");
+  EXPECT_FALSE(field.inputAllowed);
+  ASSERT_TRUE(AnswerHint());
+  ASSERT_EQ(Top(), kGameProcessScreen);
+  EXPECT_TRUE(field.inputAllowed);
+  ASSERT_NE(field.GetHints(), nullptr);
+  EXPECT_EQ(field.GetHints()->GetForcedCells(), (std::vector<KW::TPoint<int>>{{5, 3}, {6, 3}}));
+  field.SelectCell({0, 0});
+  EXPECT_TRUE(field.selection.empty());
+  field.SelectCell({5, 3});
+  field.SelectCell({6, 3});
+  EXPECT_EQ(field.movesMade, 1);
+  // The run of four leaves the first bonus: its picture; then the explanation of the next step; then the win.
+  RunUntilOutcome(*screen);
+  EXPECT_EQ(screen->GetOutcome(), "win");
+  EXPECT_EQ(answered, (std::vector<std::string>{"hint_screen", "hint_screen_2", "hint_screen"}));
+  for (int step : {0, 1, 2}) EXPECT_FALSE(Player().tutorialHints[step]) << step;
+  EXPECT_FALSE(Player().bonusHints[0]);
+  EXPECT_FALSE(hge.HasLog("dropped"));
 }
 
 TEST_F(GameProcess, AGoalReachedWithNoMoveLeftWinsAndTheBannerWaitsForTheBar) {
@@ -462,5 +542,41 @@ TEST_F(Resume, ADamagedSavedLevelStartsTheLevelAfresh) {
     // Leaving the fresh level keeps it in progress again, whole.
     EXPECT_FALSE(Player().noLevelInProgress);
     EXPECT_NE(Player().savedLevel, damaged);
+  }
+}
+
+TEST_F(Resume, ALevelLeftDuringTheTutorialResumesAtTheSameStep) {
+  hge.AddFile("Binary\\level_01", TutorialLevel().Serialize());
+  for (bool explanationRead : {false, true}) {
+    SCOPED_TRACE(explanationRead);
+    Player().Reset();
+    Player().counters[PROFILE_LEVEL] = 1;
+    CGameProcessScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 200 && Top() != "hint_screen"; ++i) Frames(1);
+    if (explanationRead) {
+      ASSERT_TRUE(AnswerHint());
+      ASSERT_EQ(screen->GetField().GetHints()->GetForcedCells().size(), 2u);
+    }
+    // The game closes under the explanation or under the arrows.
+    manager->DestroyAllScreens();
+    ASSERT_FALSE(Player().savedLevel.empty());
+
+    screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Frames(3);
+    // An explanation not yet read comes again; after it, the arrows and the two cells of the move are back.
+    if (!explanationRead) {
+      EXPECT_EQ(Top(), "hint_screen");
+      ASSERT_TRUE(AnswerHint());
+    }
+    EXPECT_EQ(Top(), kGameProcessScreen);
+    CGameField& field = screen->GetField();
+    EXPECT_EQ(field.GetHints()->GetForcedCells(), (std::vector<KW::TPoint<int>>{{5, 3}, {6, 3}}));
+    EXPECT_TRUE(field.inputAllowed);
+    field.SelectCell({5, 3});
+    field.SelectCell({6, 3});
+    EXPECT_EQ(field.movesMade, 1);
+    manager->DestroyAllScreens();
   }
 }

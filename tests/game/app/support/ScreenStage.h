@@ -49,19 +49,25 @@ inline std::string DigitFont() {
   return out;
 }
 
+// Serves the stage's font, picture and sounds and a description script whose `body` runs after the font, the
+// text description 0, the picture 0 and the button look are declared, with the helpers above.
+inline void ServeScript(FakeHGE& hge, const std::string& body) {
+  hge.AddFile("Font\\0.fnt", DigitFont());
+  hge.AddTexture("Font\\0\\0_000.png", 128, 16);
+  hge.AddTexture("Texture\\0.png", 100, 40);
+  hge.allStreamsExist = true;
+  ResourceScript::ServeSource(hge,
+                              "r.AddFont(\"f\"); r.AddTextInfo(\"t\", 0, 0, 0, 17, 0); r.AddTexture(\"p\");"
+                              "r.AddHGESpriteInfo(\"s\", 0, 0, 0, 100, 40); Buttons(r);" +
+                                  body,
+                              kHelpers);
+}
+
 class Stage {
 public:
   // `body` runs after the font, the text description 0, the picture 0 and the button look are declared.
   Stage(FakeHGE& engine, const std::string& body) : hge(engine) {
-    hge.AddFile("Font\\0.fnt", DigitFont());
-    hge.AddTexture("Font\\0\\0_000.png", 128, 16);
-    hge.AddTexture("Texture\\0.png", 100, 40);
-    hge.allStreamsExist = true;
-    ResourceScript::ServeSource(hge,
-                                "r.AddFont(\"f\"); r.AddTextInfo(\"t\", 0, 0, 0, 17, 0); r.AddTexture(\"p\");"
-                                "r.AddHGESpriteInfo(\"s\", 0, 0, 0, 100, 40); Buttons(r);" +
-                                    body,
-                                kHelpers);
+    ServeScript(hge, body);
     loaded = store->LoadResources();
     fake::SetMouse(hge, 0, 0);
     KW::GetGameProperties()->width = 800;

@@ -1,4 +1,4 @@
-// Real SDL input events for headless tests: keys, typed text and the left mouse button.
+// Real SDL input events for headless tests: keys, typed text and the mouse buttons.
 #pragma once
 
 #include <SDL.h>
@@ -20,14 +20,14 @@ inline void PushText(const char* utf8) {
   SDL_PushEvent(&e);
 }
 
-inline void PushMouse(Uint32 type, int x, int y) {
+inline void PushMouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
   e.type = type;
   if (type == SDL_MOUSEMOTION) {
     e.motion.x = x;
     e.motion.y = y;
   } else {
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = button;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = x;
     e.button.y = y;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless: a normal build, then a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then short fuzzing runs.
+# Installs what is missing, builds, and runs every test headless: a normal build, a Release build that only has
+# to compile, then a build under AddressSanitizer and UndefinedBehaviorSanitizer, then short fuzzing runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -22,6 +22,10 @@ run_ctest() {
 
 "$root/scripts/setup.sh" "$root/build"
 run_ctest "$root/build"
+
+# A plain Release build (GCC warns differently at -O3): the libraries, the game and the tools must compile.
+"$root/scripts/setup.sh" "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DTARNOVIA_TESTS=OFF \
+  -DTARNOVIA_BENCH=OFF -DTARNOVIA_CONTENT=OFF
 
 "$root/scripts/setup.sh" "$root/build-asan" -DTARNOVIA_SANITIZE=ON -DTARNOVIA_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest "$root/build-asan"

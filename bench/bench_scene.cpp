@@ -28,13 +28,14 @@ constexpr int kSprites = 2000, kTexts = 200, kSystems = 5;
 using SceneParts::Hold;
 using SceneParts::SpriteId;
 
-// Module "bench": "sprite" (a small turning, half-transparent page), "text" and "sparks" (particle file 2).
+// Module "bench": "sprite" (a small turning, half-transparent 64x64 icon of the pack), "text" and "sparks"
+// (particle file 2, with the same icon).
 void Describe(CResource& store) {
   CModule& module = store.OpenModule("bench");
   {
     auto data = SceneParts::Data("sprite", 0);
     THolder<CSpriteObjectData> s(new CSpriteObjectData("_s"));
-    Hold(s->GetIDResourceKeys(), SpriteId(store, "page_a"));
+    Hold(s->GetIDResourceKeys(), SpriteId(store, "statistic_segmental"));
     Hold(s->GetHotspotKeys(), TPoint<float>{5000, 5000});
     Hold(s->GetScaleKeys(), TPoint<float>{0.5f, 0.5f});
     Hold(s->GetBlendKeys(), 2);
@@ -60,7 +61,7 @@ void Describe(CResource& store) {
     auto data = SceneParts::Data("sparks", 0);
     THolder<CParticleObjectData> p(new CParticleObjectData());
     Hold(p->GetIDResourceKeys(), 2);
-    Hold(p->GetSpriteIDKeys(), SpriteId(store, "page_a"));
+    Hold(p->GetSpriteIDKeys(), SpriteId(store, "statistic_segmental"));
     Hold(p->GetBlendKeys(), 1);
     Hold(p->GetParticleCommandKeys(), 1);
     data->AddObjectData(THolder<IObjectData>(p.Get()));

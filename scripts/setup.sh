@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing from scripts/packages.txt, then configures and builds one build folder.
 # Usage: scripts/setup.sh BUILD_DIR [cmake options...]
+# Warnings are errors in every build made this way.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
@@ -20,5 +21,5 @@ if ((${#missing[@]})); then
 fi
 
 cd "$root"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNOVIA_WERROR=ON "$@"
 cmake --build "$build" --parallel "$(nproc)"

@@ -42,6 +42,16 @@ void TextAt(CResourceReader@ r, const string &in name, int textInfo, int x, int 
   r.AddLayer(layer, duration);
 }
 
+// A child without a picture of its own at (x, y) that carries an animation of a module (its substitution).
+void ElementOf(CResourceReader@ r, const string &in name, const string &in module, const string &in animation,
+               int x, int y, int layer, int length) {
+  r.CreateSpriteObjectData(name);
+  r.AddSpriteIDResource(-1, length);
+  r.AddOffset(x, y, HOLD, length);
+  r.AddLayer(layer, length);
+  r.AddSubstAnimation(module, animation);
+}
+
 // The current child fades from transparent to opaque over `fade` ms, then stays for `hold` ms.
 void FadeIn(CResourceReader@ r, int fade, int hold) {
   r.AddOpaque(0, LINEAR, fade);

@@ -35,18 +35,14 @@ void GameBar(CResourceReader@ r, const string &in name, int sprite, int x, int l
 // An element of a bar or of the layout that carries another animation of this module.
 void GameElement(CResourceReader@ r, const string &in name, const string &in animation, int x, int y, int layer,
                  int length) {
-  r.CreateSpriteObjectData(name);
-  r.AddSpriteIDResource(-1, length);
-  r.AddOffset(x, y, HOLD, length);
-  r.AddLayer(layer, length);
-  r.AddSubstAnimation("screen_game", animation);
+  ElementOf(r, name, "screen_game", animation, x, y, layer, length);
 }
 
-// A combo layer: hidden until the meter reaches `from` points, then it grows with the meter.
-void ComboLayer(CResourceReader@ r, const string &in name, int sprite, int from) {
+// A combo layer: hidden until the meter reaches `from` points, then it grows with the meter from x = `left`.
+void ComboLayer(CResourceReader@ r, const string &in name, int sprite, int left, int from) {
   r.CreateAnimationData(name);
   r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
-  GameFill(r, "_fill", sprite, -60, 1, COMBO_LENGTH);
+  GameFill(r, "_fill", sprite, left, 1, COMBO_LENGTH);
   if (from > 0) r.AddOpaque(0, HOLD, from * COMBO_POINT);
   r.AddOpaque(255, HOLD, COMBO_LENGTH - from * COMBO_POINT);
 }
@@ -121,9 +117,9 @@ void Fill_game(CResourceReader@ r) {
   r.CreateAnimationData("combo_light");
   r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
   GameFill(r, "_glow", comboLight, -60, 4, COMBO_LENGTH);
-  ComboLayer(r, "combo_blue", blueFill, 0);
-  ComboLayer(r, "combo_silver", silverFill, 3);
-  ComboLayer(r, "combo_gold", goldFill, 8);
+  ComboLayer(r, "combo_blue", blueFill, -60, 0);
+  ComboLayer(r, "combo_silver", silverFill, -60, 3);
+  ComboLayer(r, "combo_gold", goldFill, -60, 8);
   r.CreateAnimationData("combometr");
   r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
   GameElement(r, "_blue", "combo_blue", 0, 0, 1, COMBO_LENGTH);

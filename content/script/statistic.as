@@ -1,9 +1,11 @@
 // The stage screens in module "stage" ("show_stage_1" to "show_stage_7") and the statistic screens in module
 // "statistic" ("screen_statistic_1" to "_7", one per stage with a gem place for each of its levels), with the
-// item panels, the item looks, the combo and score panels and the flash of an item that shows. Both kinds of
+// item panels, the item looks, the combo meter, the combo and score panels and the flash of an item that shows. Both kinds of
 // screen open over the board, in its scene, so their layers start above the board's.
 
 const int STAT_LAYER = 20000;
+// The combo meter's line in the item band: just below the band's lower rim, above the score well.
+const int STAT_COMBO_Y = 59;
 
 // A placeholder element that carries an animation of a module, fading with the layout.
 void StatElement(CResourceReader@ r, const string &in name, const string &in module, const string &in animation,
@@ -131,6 +133,11 @@ void Fill_statistic(CResourceReader@ r) {
   const int negative = Sprite(r, "statistic_negative", TEX_statistic_icons, 192, 0, 64, 64);
   const int amulet = Sprite(r, "statistic_amulet", TEX_statistic_icons, 256, 0, 64, 64);
   const int word = Sprite(r, "statistic_word", TEX_statistic_icons, 320, 0, 64, 64);
+  const int comboTrough = Sprite(r, "statistic_combo_trough", TEX_statistic_combo, 0, 0, 256, 20);
+  const int comboBlue = Sprite(r, "statistic_combo_blue", TEX_statistic_combo, 0, 22, 240, 12);
+  const int comboSilver = Sprite(r, "statistic_combo_silver", TEX_statistic_combo, 0, 36, 240, 12);
+  const int comboGold = Sprite(r, "statistic_combo_gold", TEX_statistic_combo, 0, 50, 240, 12);
+  const int comboLight = Sprite(r, "statistic_combo_light", TEX_statistic_combo, 0, 64, 240, 12);
 
   const int centred = ALIGN_CENTER | VALIGN_MIDDLE;
   const int title = TextInfo(r, "statistic_title", FONT_menu_title, centred, TEXT_menu_blank);
@@ -165,7 +172,28 @@ void Fill_statistic(CResourceReader@ r) {
   TextAt(r, "_level_num", levelNum, 6, -136, 3, STAT_STILL);
   TextAt(r, "_stage_name", plain, 0, -100, 3, STAT_STILL);
   StatPlace(r, "_svitok", 0, -12, 2, STAT_STILL);
+  // The band's first animation is the won level's combo meter, under the items; the item panel joins it.
+  r.AddSubstAnimation("statistic", "combometr");
   StatPlace(r, "_sc_p", 0, 106, 2, STAT_STILL);
+
+  // The combo meter, as the HUD's but twice as long: its trough below the band's rim, blue from the start,
+  // silver from 3 points, gold from 8, and a light over each that blinks when the meter is set.
+  r.CreateAnimationData("combo_light");
+  r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
+  GameFill(r, "_glow", comboLight, -120, 4, COMBO_LENGTH);
+  ComboLayer(r, "combo_blue", comboBlue, -120, 0);
+  ComboLayer(r, "combo_silver", comboSilver, -120, 3);
+  ComboLayer(r, "combo_gold", comboGold, -120, 8);
+  r.CreateAnimationData("combometr");
+  r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
+  SpriteAt(r, "_trough", comboTrough, 0, STAT_COMBO_Y, 0, COMBO_LENGTH);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, COMBO_LENGTH);
+  ElementOf(r, "_blue", "statistic", "combo_blue", 0, STAT_COMBO_Y, 1, COMBO_LENGTH);
+  ElementOf(r, "_silver", "statistic", "combo_silver", 0, STAT_COMBO_Y, 2, COMBO_LENGTH);
+  ElementOf(r, "_gold", "statistic", "combo_gold", 0, STAT_COMBO_Y, 3, COMBO_LENGTH);
+  ElementOf(r, "_light_blue", "statistic", "combo_light", 0, STAT_COMBO_Y, 4, COMBO_LENGTH);
+  ElementOf(r, "_light_silver", "statistic", "combo_light", 0, STAT_COMBO_Y, 4, COMBO_LENGTH);
+  ElementOf(r, "_light_gold", "statistic", "combo_light", 0, STAT_COMBO_Y, 4, COMBO_LENGTH);
 
   StatisticScreen(r, "screen_statistic_1", "gem_strip_1", 6, socket);
   StatisticScreen(r, "screen_statistic_2", "gem_strip_2", 8, socket);

@@ -41,8 +41,10 @@ private:
 class CMemoryOutputStream : public COutputStream {
 public:
   int Write(const void* buffer, unsigned n) override {
-    const auto* p = static_cast<const unsigned char*>(buffer);
-    bytes.insert(bytes.end(), p, p + n);
+    // Grown and then copied into: GCC 12 at -O3 takes a range insert of a few bytes for an overflow.
+    const std::size_t at = bytes.size();
+    bytes.resize(at + n);
+    if (n) std::memcpy(bytes.data() + at, buffer, n);
     return static_cast<int>(n);
   }
   int Skip(unsigned n) override {

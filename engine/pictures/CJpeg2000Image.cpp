@@ -4,6 +4,7 @@
 #include <openjpeg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -45,14 +46,31 @@ OPJ_BOOL SeekMemory(OPJ_OFF_T to, void* user) {
 
 void Quiet(const char*, void*) {}
 
-// One component sample scaled to 8 bits.
-std::uint32_t Sample(const opj_image_comp_t& c, std::size_t i) {
-  const unsigned prec = std::clamp<unsigned>(c.prec, 1, 31);
+unsigned Precision(const opj_image_comp_t& c) { return std::clamp<unsigned>(c.prec, 1, 31); }
+long long MaxSample(const opj_image_comp_t& c) { return (1LL << Precision(c)) - 1; }
+
+// One component sample in 0 to its maximum (signed samples moved up by half the range).
+long long Unsigned(const opj_image_comp_t& c, std::size_t i) {
   long long v = c.data[i];
-  if (c.sgnd) v += 1LL << (prec - 1);
-  const long long max = (1LL << prec) - 1;
-  v = std::clamp<long long>(v, 0, max);
-  return static_cast<std::uint32_t>(v * 255 / max);
+  if (c.sgnd) v += 1LL << (Precision(c) - 1);
+  return std::clamp<long long>(v, 0, MaxSample(c));
+}
+
+// A value of a component's range scaled to 8 bits.
+std::uint32_t To8(const opj_image_comp_t& c, long long v) {
+  return static_cast<std::uint32_t>(std::clamp<long long>(v, 0, MaxSample(c)) * 255 / MaxSample(c));
+}
+
+std::uint32_t Sample(const opj_image_comp_t& c, std::size_t i) { return To8(c, Unsigned(c, i)); }
+
+// A pixel of an sYCC picture (luma, then the blue and red differences about half the range) in RGB.
+void YccToRgb(const opj_image_comp_t* c, std::size_t i, std::uint32_t& r, std::uint32_t& g, std::uint32_t& b) {
+  const double y = static_cast<double>(Unsigned(c[0], i));
+  const double cb = static_cast<double>(Unsigned(c[1], i) - (1LL << (Precision(c[1]) - 1)));
+  const double cr = static_cast<double>(Unsigned(c[2], i) - (1LL << (Precision(c[2]) - 1)));
+  r = To8(c[0], std::llround(y + 1.402 * cr));
+  g = To8(c[0], std::llround(y - 0.344136 * cb - 0.714136 * cr));
+  b = To8(c[0], std::llround(y + 1.772 * cb));
 }
 
 } // namespace
@@ -135,6 +153,7 @@ int CJpeg2000Image::Decode() {
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   pixels.assign(count, 0);
   const opj_image_comp_t* c = img.comps;
+  const bool ycc = img.color_space == OPJ_CLRSPC_SYCC && img.numcomps >= 3;
   for (std::size_t i = 0; i < count; ++i) {
     std::uint32_t r, g, b, a = 255;
     switch (img.numcomps) {
@@ -143,6 +162,7 @@ int CJpeg2000Image::Decode() {
     case 3: r = Sample(c[0], i), g = Sample(c[1], i), b = Sample(c[2], i); break;
     default: r = Sample(c[0], i), g = Sample(c[1], i), b = Sample(c[2], i), a = Sample(c[3], i); break;
     }
+    if (ycc) YccToRgb(c, i, r, g, b);
     pixels[i] = (a << 24) | (r << 16) | (g << 8) | b;
   }
   pitch = width * 4;

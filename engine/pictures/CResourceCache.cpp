@@ -17,11 +17,14 @@ THolder<CResourceCache> CResourceCache::GetInstance() {
 }
 
 int CResourceCache::AddTexture(const std::string& name) {
-  const int id = GetTextureCount();
   char path[32];
-  std::snprintf(path, sizeof path, "Texture\\%d", id);
+  std::snprintf(path, sizeof path, "Texture\\%d", GetTextureCount());
+  return AddTexture(name, path);
+}
+
+int CResourceCache::AddTexture(const std::string& name, const std::string& path) {
   textures.push_back(MakeHolder<CTexture>(name, path));
-  return id;
+  return GetTextureCount() - 1;
 }
 
 CTexture* CResourceCache::GetTextureObject(int id) const {
@@ -75,9 +78,9 @@ void CResourceCache::LoadNext() {
   } else if (!texture) {
     Count(id);
   } else if (!texture->GetHandle()) {
+    // Tried again, but counted once: a texture that failed on demand was counted when it was tried.
     texture->Load();
-    counted.insert(id);
-    ++loaded; // whether or not it loaded: it was tried
+    Count(id);
   } else {
     Count(id); // loaded on demand before the walk reached it
   }

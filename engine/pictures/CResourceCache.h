@@ -21,6 +21,8 @@ public:
 
   // Declares a texture "Texture\<id>"; returns its id. Nothing is loaded.
   int AddTexture(const std::string& name);
+  // Declares a texture of another file path (without extension); returns its id.
+  int AddTexture(const std::string& name, const std::string& path);
   int GetTextureCount() const { return static_cast<int>(textures.size()); }
   CTexture* GetTextureObject(int id) const;
   // Notes that a module uses a texture (ids outside the table are refused with a log line).

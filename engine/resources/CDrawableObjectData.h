@@ -27,6 +27,9 @@ public:
   TKeyListHolder<CCommandSubstAnimation> GetCommandSubstKeys() override { return commandSubst; }
 
   void AddSubstitution(const THolder<ISubstAnimationDescription>& substitution) { substitutions.push_back(substitution); }
+  void RemoveSubstitution(int index) {
+    if (index >= 0 && index < GetSubstitutionCount()) substitutions.erase(substitutions.begin() + index);
+  }
 
 private:
   std::vector<THolder<ISubstAnimationDescription>> substitutions;

@@ -67,22 +67,26 @@ void CResource::Unload() {
   if (instance.Get() == this) instance.Reset();
 }
 
-THolder<IAnimationData> CResource::GetAnimationData(const std::string& module, const std::string& name) {
+THolder<IAnimationData> CResource::FindAnimationData(const std::string& module, const std::string& name) const {
   if (!module.empty()) {
     const auto found = modules.find(module);
-    if (found == modules.end()) {
-      LogLine("Module \"%s\" not found", module);
-      return {};
-    }
+    if (found == modules.end()) return {};
     const auto data = found->second->find(name);
-    if (data != found->second->end()) return data->second;
-  } else {
-    for (const auto& [moduleName, content] : modules) {
-      const auto data = content->find(name);
-      if (data != content->end()) return data->second;
-    }
+    return data != found->second->end() ? data->second : THolder<IAnimationData>();
   }
-  LogLine("AnimatioData \"%s\" not found", name);
+  for (const auto& [moduleName, content] : modules) {
+    const auto data = content->find(name);
+    if (data != content->end()) return data->second;
+  }
+  return {};
+}
+
+THolder<IAnimationData> CResource::GetAnimationData(const std::string& module, const std::string& name) {
+  if (THolder<IAnimationData> data = FindAnimationData(module, name)) return data;
+  if (!module.empty() && modules.find(module) == modules.end())
+    LogLine("Module \"%s\" not found", module);
+  else
+    LogLine("AnimatioData \"%s\" not found", name);
   return {};
 }
 

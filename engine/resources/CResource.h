@@ -37,6 +37,8 @@ public:
   THolder<IAnimationData> GetAnimationData(const std::string& module, const std::string& name) override;
   // "module.name" (split at the first point); a name without a point is searched in every module.
   THolder<IAnimationData> GetAnimationData(const std::string& qualifiedName);
+  // The lookup of GetAnimationData without its log lines: empty when there is no such data.
+  THolder<IAnimationData> FindAnimationData(const std::string& module, const std::string& name) const;
   THolder<IFont> GetFont(const std::string& name);
   THolder<IFont> GetFont(int id);
   THolder<IImage> GetSprite(const std::string& name);

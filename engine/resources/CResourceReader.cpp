@@ -13,6 +13,7 @@
 #include "engine/resources/CSpriteObjectData.h"
 #include "engine/resources/CSubstAnimationDescription.h"
 #include "engine/resources/CTextSpriteObjectData.h"
+#include "engine/resources/SubstitutionCycles.h"
 #include "engine/text/CTextDescription.h"
 #include "platform/hgeFormat.h"
 #include "platform/hgeHandle.h"
@@ -243,7 +244,10 @@ bool CResourceReader::FillResource() {
   else if (result != asEXECUTION_FINISHED)
     LogLine("The resource description did not run to its end (%d)", result);
   context->Release();
-  return result == asEXECUTION_FINISHED;
+  if (result != asEXECUTION_FINISHED) return false;
+  // A typing slip in the description must not build an animation without end at its first use.
+  if (store) CutSubstitutionCycles(*store);
+  return true;
 }
 
 bool CResourceReader::CompileFile(const std::string& sourcePath, const std::string& destinationPath) {

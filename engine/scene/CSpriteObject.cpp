@@ -73,7 +73,8 @@ void CSpriteObject::ApplyHotspot() {
 }
 
 void CSpriteObject::Render() {
-  if (picture) picture->RenderEx(drawX, drawY, world.rotation, world.scaleX, world.scaleY);
+  // A picture whose texture did not load shows nothing, rather than a box of its colour.
+  if (picture && picture->GetTexture()) picture->RenderEx(drawX, drawY, world.rotation, world.scaleX, world.scaleY);
 }
 
 CRect CSpriteObject::GetBoundingRect() {

@@ -42,6 +42,8 @@ void CMusic::Play(const std::string& name, bool fade) {
   hgeHandle hge;
   if (!hge) return;
   const int volume = ReadVolume("MusicVolume");
+  // A fade-out of this track still running would end it under the new Play: it is called off.
+  fades.remove_if([&name](const CChangeMusic& f) { return f.rate < 0.f && f.name == name; });
   auto found = tracks.find(name);
   if (found == tracks.end()) {
     Track track;

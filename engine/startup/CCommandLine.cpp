@@ -18,7 +18,10 @@ void CCommandLine::Split() {
   // not past it.
   const std::size_t end = text.size() - 1;
   std::size_t p = 0;
-  while (p < end && text[p] != '\0') {
+  // An argument that ended at a white-space character is followed by another, if only an empty one at the end.
+  bool separated = false;
+  while ((p < end && text[p] != '\0') || separated) {
+    separated = false;
     while (p < end && IsSpace(text[p])) ++p;
     if (text[p] == '"') {
       const std::size_t start = p + 1;
@@ -27,14 +30,18 @@ void CCommandLine::Split() {
       args.push_back(&text[start]);
       if (q < end) {
         text[q] = '\0';
-        p = q + 1 < end ? q + 2 : end;
+        separated = q + 1 < end;
+        p = separated ? q + 2 : end;
       } else {
         p = end;
       }
     } else {
       args.push_back(&text[p]);
       while (p < end && !IsSpace(text[p])) ++p;
-      if (p < end) text[p++] = '\0';
+      if (p < end) {
+        text[p++] = '\0';
+        separated = true;
+      }
     }
   }
 }

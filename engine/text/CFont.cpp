@@ -127,9 +127,12 @@ void CFont::Render(float x, float y, std::wstring_view text, int alignment) {
     const float drawX = scaleX == 1.f ? std::trunc(penX) : penX;
     const float drawY = scaleY == 1.f ? std::trunc(lineY - static_cast<float>(glyph->top)) : lineY - glyph->top;
     CHGESprite& sprite = *glyph->sprite;
-    sprite.SetColor(col);
-    sprite.SetBlendMode(blend);
-    sprite.RenderEx(drawX, drawY, 0.f, scaleX, scaleY);
+    // A glyph of a page that did not load keeps its place in the line but shows nothing.
+    if (sprite.GetTexture()) {
+      sprite.SetColor(col);
+      sprite.SetBlendMode(blend);
+      sprite.RenderEx(drawX, drawY, 0.f, scaleX, scaleY);
+    }
     penX += Advance(*glyph);
   }
 }

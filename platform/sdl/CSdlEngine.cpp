@@ -15,10 +15,11 @@ std::string BaseFolder() {
   return folder;
 }
 
-// The user's data folder for this game, created when missing.
-std::string DataFolder(const std::string& fallback) {
+// The user's data folder for this game, made when missing (each time it is asked for, so a folder removed while
+// the game runs comes back before the next save); empty when there is none to be had.
+std::string DataFolder() {
   char* path = SDL_GetPrefPath("Kestrel Works", "Tarnovia");
-  std::string folder = path ? path : fallback;
+  std::string folder = path ? path : "";
   SDL_free(path);
   return folder;
 }
@@ -30,9 +31,12 @@ std::string Text(const char* s) { return s ? s : ""; }
 std::unique_ptr<CSdlEngine> CSdlEngine::Create() { return std::unique_ptr<CSdlEngine>(new CSdlEngine()); }
 
 CSdlEngine::CSdlEngine()
-    : basePath(BaseFolder()), dataPath(DataFolder(basePath)), files(basePath, [this](const std::string& m) { Note(m); }),
+    : basePath(BaseFolder()), dataPath(DataFolder()), files(basePath, [this](const std::string& m) { Note(m); }),
       audio([this](const std::string& m) { Note(m); }) {
   log.SetFile(DataFile(logName.c_str()));
+  // Never a folder of our choosing instead: the log stays on standard error and nothing is saved.
+  if (dataPath.empty())
+    System_Log("No data folder for the player (%s): the game runs without saving", SDL_GetError());
   Random_Seed(0);
 }
 
@@ -40,7 +44,8 @@ CSdlEngine::~CSdlEngine() { System_Shutdown(); }
 
 std::string CSdlEngine::DataFile(const char* name) const {
   const std::string file = Text(name);
-  return !file.empty() && file[0] == '/' ? file : dataPath + file;
+  if (!file.empty() && file[0] == '/') return file;
+  return dataPath.empty() ? std::string() : dataPath + file;
 }
 
 void CSdlEngine::Fail(const std::string& message) {
@@ -156,8 +161,9 @@ bool CSdlEngine::System_Snapshot(const char* filename) {
   if (!renderer->ReadScreen(pixels, &w, &h)) return false;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
   const std::string path = DataFile(filename);
-  const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) Fail("Can't write snapshot " + path + ": " + SDL_GetError());
+  const bool ok = surface && !path.empty() && IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok)
+    Fail("Can't write snapshot " + (path.empty() ? Text(filename) + ": no data folder" : path + ": " + SDL_GetError()));
   SDL_FreeSurface(surface);
   return ok;
 }
@@ -285,7 +291,9 @@ std::string CSdlEngine::System_GetStateString(hgeStringState state) {
   case HGE_INIFILE: return iniName;
   case HGE_LOGFILE: return logName;
   case HGE_BASEPATH: return basePath;
-  case HGE_DATAPATH: return dataPath;
+  case HGE_DATAPATH:
+    dataPath = DataFolder();
+    return dataPath;
   }
   return {};
 }

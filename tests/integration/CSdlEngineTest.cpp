@@ -2,6 +2,7 @@
 // pixels when the window is scaled, the frame-rate limit and the log file in the user's data folder.
 #include "tests/integration/SdlTestEngine.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -90,6 +91,36 @@ TEST_F(CSdlEngineTest, LogGoesToTheDataFolder) {
   text << file.rdbuf();
   EXPECT_EQ(text.str(), "Load level level_01\n");
   EXPECT_EQ(hge->System_GetState(HGE_DATAPATH), folder + "/Kestrel Works/Tarnovia/");
+}
+
+TEST_F(CSdlEngineTest, TheDataFolderIsMadeAgainWhenItWasRemovedMeanwhile) {
+  const std::string data = engine->System_GetState(HGE_DATAPATH);
+  ASSERT_FALSE(data.empty());
+  std::filesystem::remove_all(folder + "/Kestrel Works");
+  EXPECT_EQ(engine->System_GetState(HGE_DATAPATH), data);
+  EXPECT_TRUE(std::filesystem::is_directory(data));
+}
+
+TEST_F(CSdlEngineTest, WithoutADataFolderTheEngineSaysSoAndWritesNothingElsewhere) {
+  // The data folder would lie below a plain file: it cannot be made.
+  std::ofstream(folder + "/plain") << "x";
+  setenv("XDG_DATA_HOME", (folder + "/plain/data").c_str(), 1);
+  char* base = SDL_GetBasePath();
+  const std::string beside = std::string(base ? base : "") + "tarnovia.log";
+  SDL_free(base);
+  const bool logBeside = std::filesystem::exists(beside);
+  testing::internal::CaptureStderr();
+  std::unique_ptr<CSdlEngine> homeless = CSdlEngine::Create();
+  homeless->System_Log("a line");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("No data folder for the player"), std::string::npos) << said;
+  EXPECT_NE(said.find("a line"), std::string::npos);
+  EXPECT_EQ(homeless->System_GetState(HGE_DATAPATH), "");
+  EXPECT_EQ(std::filesystem::exists(beside), logBeside);
+  EXPECT_FALSE(std::filesystem::exists("tarnovia.log"));
+  ASSERT_TRUE(homeless->System_Initiate());
+  EXPECT_FALSE(homeless->System_Snapshot("shot.png")); // no folder to write it to
+  EXPECT_FALSE(std::filesystem::exists("shot.png"));
 }
 
 } // namespace

@@ -60,12 +60,7 @@ protected:
     engine->System_Start();
   }
   int Frames(const std::string& screen) const { return static_cast<int>(std::count(tops.begin(), tops.end(), screen)); }
-  std::string Log() const {
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Log() const { return ReadFile(logFile); }
 
   std::string logFile;
   FixedStepApplication* application = nullptr;

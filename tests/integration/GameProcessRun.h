@@ -36,7 +36,7 @@ using KW::HGENS::CGameManager;
 // The game's application (not the framework's one of ScriptedFrames.h) on the same fixed step.
 class GameAtFixedStep : public CApplication {
 public:
-  explicit GameAtFixedStep(HGE* hge) : CApplication(hge, nullptr) {}
+  GameAtFixedStep(HGE* hge, ICheatListener* cheat) : CApplication(hge, cheat) {}
   bool Frame(float) override { return CApplication::Frame(20.f); }
 };
 
@@ -51,7 +51,7 @@ protected:
     logFile = Path("game.log");
     ASSERT_TRUE(StartAsTheShell(logFile, ScriptedFrame));
     ASSERT_TRUE(engine->Resource_AttachPack((std::string(gameDir) + "/resource.dat").c_str()));
-    application = new GameAtFixedStep(engine.get());
+    application = new GameAtFixedStep(engine.get(), CheatListener());
     KW::HGENS::SetApplication(application);
     ASSERT_TRUE(application->Init());
     manager = CGameManager::GetInstance();
@@ -79,8 +79,11 @@ protected:
     if (application) application->Shutdown();
     KW::HGENS::SetApplication(nullptr);
     application = nullptr;
+    CPlayerManager::Instance() = CPlayerManager(); // the store is the process's: the next test starts without TESTER
     SdlTestEngine::TearDown();
   }
+  // The typed characters' listener of the game; none unless a test needs cheat mode.
+  virtual ICheatListener* CheatListener() { return nullptr; }
   void Wait(int frames) {
     for (int i = 0; i < frames; ++i) steps.push_back([] {});
   }
@@ -141,12 +144,7 @@ protected:
     Click(g.CellToPoint(b));
     return true;
   }
-  std::string Log() const {
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Log() const { return ReadFile(logFile); }
   // Two neighbouring cells whose swap makes a line, or {-1,-1} twice.
   static std::pair<KW::TPoint<int>, KW::TPoint<int>> FindSwap(CGameField& field) {
     for (int r = 0; r < field.GetRowCount(); ++r)

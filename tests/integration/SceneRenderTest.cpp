@@ -8,6 +8,7 @@
 #include "engine/resources/CTextSpriteObjectData.h"
 #include "engine/scene/CScene.h"
 #include "engine/text/CTextDescription.h"
+#include "tests/integration/TestPages.h"
 #include "tests/support/SceneParts.h"
 
 #include <cmath>
@@ -70,11 +71,13 @@ TEST_F(SceneRenderTest, AClippedTurnedSpriteAndAText) {
   ASSERT_NE(game, nullptr);
   ASSERT_TRUE(Start());
   ASSERT_TRUE(engine->Resource_AttachPack((std::string(game) + "/resource.dat").c_str()));
+  ASSERT_TRUE(TestPages::Attach(*engine));
   CGameProperties* screen = CGameProperties::GetInstance();
   screen->width = 800;
   screen->height = 600;
   THolder<CResource> store = CResource::GetInstance();
   ASSERT_TRUE(store->LoadResources());
+  TestPages::Describe(*store);
   Describe(*store);
 
   {

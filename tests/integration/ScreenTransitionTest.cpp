@@ -1,9 +1,11 @@
 // The game's start-up on the SDL engine with a test screen: it shows, hands over through a cross-fade, and the
 // custom cursor is drawn over the fade.
 #include "tests/integration/SdlTestEngine.h"
+#include "tests/integration/TestPages.h"
 
 #include "core/input/CKeyset.h"
 #include "core/input/CMouse.h"
+#include "engine/resources/CResource.h"
 #include "engine/screens/CCustomCursor.h"
 #include "engine/screens/CGameManager.h"
 #include "engine/screens/CScreenAbstract.h"
@@ -36,7 +38,8 @@ public:
   bool Init() override {
     const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
     if (!gameDir || !hge->Resource_AttachPack((std::string(gameDir) + "/resource.dat").c_str())) return false;
-    if (!CApplication::Init()) return false;
+    if (!TestPages::Attach(*hge) || !CApplication::Init()) return false;
+    TestPages::Describe(*CResource::GetInstance());
     THolder<CGameManager> game = CGameManager::GetInstance();
     game->RegisterScreen("page", &MakePage);
     game->GetScreenClosedEvent().Subscribe(CreateDelegate(this, &TransitionApplication::OnScreenClosed));

@@ -73,12 +73,7 @@ protected:
   void Snapshot(const std::string& name) {
     Do([this, name] { engine->System_Snapshot((shots + "/" + name).c_str()); });
   }
-  std::string Log() const {
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Log() const { return ReadFile(logFile); }
   void ExpectCleanLog() {
     const std::string log = Log();
     EXPECT_EQ(log.find("not found"), std::string::npos) << log;

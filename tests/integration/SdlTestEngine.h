@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -59,6 +61,13 @@ protected:
   }
 
   std::string Path(const std::string& name) const { return folder + "/" + name; }
+  // The whole text of a file (a log), empty when it cannot be read.
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
 
   std::string folder;
   std::unique_ptr<CSdlEngine> engine;

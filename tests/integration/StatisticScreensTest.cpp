@@ -1,11 +1,14 @@
 // The stage card and the statistic screen on the SDL engine with the built pack: the card before a stage, and
-// a won level's statistic with the stage's gems, its items and the score, with nothing missing from the pack.
+// a won level's statistic with the stage's gems, its items, the combo meter and the score, with nothing missing
+// from the pack.
 #include "game/app/play/CStageScreen.h"
 #include "game/app/play/CStatisticScreen.h"
 #include "game/app/players/CPlayerManager.h"
 #include "game/field/board/CGameField.h"
 #include "game/field/goals/CBaseGameStrategy.h"
 #include "tests/integration/ScriptedScreens.h"
+
+#include <SDL_image.h>
 
 namespace {
 
@@ -50,6 +53,8 @@ TEST_F(StatisticScreensTest, TheStageCardThenAWonLevelsItemsCountUpToItsScore) {
   goal->lettersTaken = {true, true, true};
   goal->levelScore = 1450;
   board.SetStrategy(goal);
+  board.comboMeter = 9; // 9 of 13 points: into the gold
+  board.UpdateComboMeter();
   CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 4;
   Open("statistic_screen", "statistic.screen_statistic_1");
   Wait(170); // shown, the gem's flight, then the first two of four items
@@ -61,6 +66,19 @@ TEST_F(StatisticScreensTest, TheStageCardThenAWonLevelsItemsCountUpToItsScore) {
   Run();
   EXPECT_EQ(results, (std::vector<std::string>{"stage_screen:back", "statistic_screen:ok"}));
   ExpectCleanLog();
+
+  // The combo meter under the item band: gold over 9/13 of its 240 pixels from x 280, the dark trough after.
+  SDL_Surface* png = IMG_Load((shots + "/statistic_screen.png").c_str());
+  ASSERT_NE(png, nullptr);
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(png);
+  const auto at = [shot](int x, int y) { return static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x]; };
+  const Uint32 gold = at(330, 357), trough = at(490, 357);
+  EXPECT_GT((gold >> 16) & 0xFF, 0xC0u) << std::hex << gold;
+  EXPECT_GT((gold >> 8) & 0xFF, 0x90u) << std::hex << gold;
+  EXPECT_LT(gold & 0xFF, 0x80u) << std::hex << gold;
+  EXPECT_LT((trough >> 16) & 0xFF, 0x50u) << std::hex << trough;
+  SDL_FreeSurface(shot);
 }
 
 } // namespace

@@ -130,8 +130,15 @@ std::string FormatCell(const SLevelCell& c) {
   const bool readable = c.substrate >= 0 && c.substrate < SUBSTRATE_COUNT && c.chipType >= CHIP_NONE &&
                         c.chipType <= CHIP_MAGIC && (c.decorations & ~known) == 0;
   if (!readable) {
-    return "(" + std::to_string(c.substrate) + "," + std::to_string(c.chipType) + "," + std::to_string(c.decorations) +
-           ")";
+    // Appended piece by piece: GCC 12 at -O3 takes "(" + std::string&& for an overlapping copy.
+    std::string raw = "(";
+    raw += std::to_string(c.substrate);
+    raw += ',';
+    raw += std::to_string(c.chipType);
+    raw += ',';
+    raw += std::to_string(c.decorations);
+    raw += ')';
+    return raw;
   }
   std::string out(1, kSubstrates[c.substrate]);
   out += c.chipType == CHIP_RANDOM ? "*" : c.chipType == CHIP_NONE ? "-" : std::to_string(c.chipType);

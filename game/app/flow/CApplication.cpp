@@ -36,6 +36,7 @@
 #include "game/app/trophies/CFinalScreen.h"
 #include "game/app/trophies/CTrofyScreen.h"
 #include "game/app/trophies/CTrophyFinalScreen.h"
+#include "game/field/level/CLevelDescription.h"
 
 #include <cstdint>
 
@@ -193,12 +194,21 @@ void CApplication::OnSaveSettings(THolder<KW::IDataOutputStream> stream) {
 
 void CApplication::OnLoadSettings(THolder<KW::IDataInputStream> stream) {
   std::int32_t tag = 0;
-  // A short file is noticed by the manager; another tag is another game version's block, which we leave alone.
-  if (!KW::ReadInt32(stream->Stream(), tag) || static_cast<std::uint32_t>(tag) != CPlayerManager::kBlockTag) return;
-  if (!CPlayerManager::Instance().Read(stream->Stream())) {
+  // A short file is noticed by the manager.
+  if (!KW::ReadInt32(stream->Stream(), tag)) return;
+  // A block we cannot read is kept aside with the file, whatever wrote it: the next save would lose it.
+  bool readable = true;
+  if (static_cast<std::uint32_t>(tag) != CPlayerManager::kBlockTag) {
+    if (hge)
+      hge->System_Log("Setting file: the players block has the tag %08X, not %08X", static_cast<unsigned>(tag),
+                      static_cast<unsigned>(CPlayerManager::kBlockTag));
+    readable = false;
+  } else if (!CPlayerManager::Instance().Read(stream->Stream())) {
     if (hge) hge->System_Log("Setting file: the players block does not read");
-    if (KW::HGENS::CGameManager* live = KW::HGENS::CGameManager::Peek()) live->RejectLoadedSettings();
+    readable = false;
   }
+  if (!readable)
+    if (KW::HGENS::CGameManager* live = KW::HGENS::CGameManager::Peek()) live->RejectLoadedSettings();
 }
 
 void CApplication::FadeFrom(IScreen& screen) { StartScreenFade(screen.GetScene(), kFadeMs); }
@@ -274,6 +284,14 @@ void CApplication::OnSplashFinished(THolder<IScreen> screen) {
 
 void CApplication::OnCheatScreenFinished(THolder<IScreen> screen) {
   if (screen->GetResult() != "ok") return;
+  // The in-game screen counts the stages before the chosen level as won: a level without a playable file gives
+  // way to the first before they are counted, not after, so no trophy comes for stages never played.
+  THolder<KW::CGameProperties> properties = KW::GetGameProperties();
+  const int chosen = properties->GetInt("LevelNumber");
+  if (chosen > 1 && !CLevelDescription().Load(chosen)) {
+    if (hge) hge->System_Log("Level %d cannot be played: level 1 starts instead", chosen);
+    properties->SetInt("LevelNumber", 1);
+  }
   manager->DestroyAllScreens();
   Open(kGameProcessScreen, "screen_game.screen_game_process");
 }

@@ -11,6 +11,7 @@
 #include "game/app/common/ScreenFade.h"
 #include "game/app/common/ScreenNames.h"
 #include "game/app/players/CPlayerManager.h"
+#include "game/field/common/CFieldContext.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>
@@ -188,6 +189,11 @@ void CMainMenuScreen::UpdateMenu(float) {
     CGameManager::GetInstance()->CreateAndActivateScreen("new_player_screen", "main_menu.newplayer_screen", GetScene(),
                                                          "");
   }
+  // The way to any level by its number is there exactly while cheat mode is on.
+  auto select = buttons.find("select");
+  const bool cheatMode = CFieldContext::Instance().cheatMode;
+  if (select != buttons.end() && select->second && select->second->IsVisible() != cheatMode)
+    select->second->SetVisible(cheatMode);
 }
 
 void CMainMenuScreen::OpenCheatScreen(ControlHolder, const KW::TPoint<int>&, int) {

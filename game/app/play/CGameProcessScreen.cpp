@@ -337,21 +337,14 @@ void CGameProcessScreen::UpdatePlay(float dt) {
   hud.Sync(field, dt);
   const THolder<CBaseGameFieldState> state = field.GetState();
   if (!state || state->GetId() != STATE_IDLE) return;
-  // The level is won once the progress bar has come to rest on the reached goal.
-  if (hud.IsProgressAtRest() && field.IsLevelWon()) {
+  // The win is decided from the board, before any test of the moves left: a goal reached by the last move wins.
+  if (field.IsLevelWon()) {
     Log("Level Win");
     field.OnLevelWon();
+    field.inputAllowed = false; // no move between the win and its banner
     outcome = "win";
     DecideAfterWin();
-    step = &CGameProcessScreen::UpdateAfterWin;
-    if (THolder<KW::IScene> scene = GetScene()) levelWinPicture = scene->CreateAnimation("main_menu.level_win");
-    if (levelWinPicture) {
-      if (const KW::CAnimationHandle root = GetRoot()) levelWinPicture->SetPosition(root->GetPosition());
-      levelWinPicture->Play("all", 1, false);
-      levelWinPicture->SetChildNumber("_level_num", Player().counters[PROFILE_LEVEL] - 1);
-    }
-    ShowDarkOverlay(true);
-    PlaySound("level_complete");
+    step = &CGameProcessScreen::UpdateWinBanner;
   } else if (field.IsNoMoreMoves()) {
     Log("No More Moves");
     field.OnNoMoreMoves();
@@ -399,6 +392,22 @@ void CGameProcessScreen::DecideAfterWin() {
     vars.SetInt("ArtefactCanBeGetted", artefact + 1);
     if (artefact < CPlayerProfile::kArtefactCount) player.artefacts[artefact] = true;
   }
+}
+
+void CGameProcessScreen::UpdateWinBanner(float dt) {
+  field.Update(dt);
+  hud.Sync(field, dt);
+  // The level bar finishes its way to the goal first.
+  if (!hud.IsProgressAtRest()) return;
+  step = &CGameProcessScreen::UpdateAfterWin;
+  if (THolder<KW::IScene> scene = GetScene()) levelWinPicture = scene->CreateAnimation("main_menu.level_win");
+  if (levelWinPicture) {
+    if (const KW::CAnimationHandle root = GetRoot()) levelWinPicture->SetPosition(root->GetPosition());
+    levelWinPicture->Play("all", 1, false);
+    levelWinPicture->SetChildNumber("_level_num", Player().counters[PROFILE_LEVEL] - 1);
+  }
+  ShowDarkOverlay(true);
+  PlaySound("level_complete");
 }
 
 void CGameProcessScreen::UpdateAfterWin(float dt) {

@@ -64,6 +64,8 @@ private:
   void DecideAfterWin();
 
   void UpdatePlay(float dt);
+  // The level is won; its banner waits for the level bar to come to rest.
+  void UpdateWinBanner(float dt);
   void UpdateAfterWin(float dt);
   void UpdateAfterStatistic(float dt);
   void UpdateLevelChange(float dt);

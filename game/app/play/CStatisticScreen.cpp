@@ -116,6 +116,10 @@ void CStatisticScreen::FillPanel() {
     else
       panel->SetChildText("_stage_name", texts->GetText(Numbered("stage_name_", stage)));
   }
+  // The meter stands in the item band, under the items: it shows at once where the board's meter was going.
+  comboMeter.Load(panel, "_svitok");
+  if (const CGameField* board = CGameField::GetCurrent()) comboMeter.SetValue(board->GetComboBarValue());
+  comboMeter.Update(2000.f);
   // The item panel has a place "_p_<k>" for each item, in the order the items show.
   CAnimationHandle itemPanel = Substitute(FindElementContainer(panel, "_svitok"), "statistic",
                                           Numbered("sub_statistic_", static_cast<int>(items.size())));
@@ -207,6 +211,7 @@ bool CStatisticScreen::IdleUpdate(float* dt) {
     (*it)->Update(*dt);
     it = (*it)->IsRunning() ? std::next(it) : fades.erase(it);
   }
+  comboMeter.Update(*dt);
   return CMenuScreenAbstract::IdleUpdate(dt);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/gui/CMenuScreenAbstract.h"
 #include "engine/gui/LayoutElements.h"
+#include "game/app/hud/CCombometrBar.h"
 #include "game/field/moves/CFlyObject.h"
 
 #include <list>
@@ -41,6 +42,8 @@ public:
   void UpdateScore(bool withEffect);
 
   const std::map<int, Item>& GetItems() const { return items; }
+  // The combo meter of the won level, at the value the board's meter was going to.
+  const CCombometrBar& GetComboMeter() const { return comboMeter; }
   const KW::THolder<KW::HGENS::CButtonControl>& GetOkButton() const { return okButton; }
   bool AllItemsShown() const { return nextItem == items.end(); }
 
@@ -60,5 +63,6 @@ private:
   std::map<int, Item>::iterator nextItem;
   float itemTimer = 0.f;
   bool gemArrived = false;
+  CCombometrBar comboMeter;
   KW::CAnimationHandle comboPanel;
 };

@@ -32,6 +32,7 @@ class Menus : public ::testing::Test {
 protected:
   void SetUp() override {
     fake::SetMouse(hge, 0, 0);
+    hge.allStreamsExist = true; // every menu sound has its file
     manager = CGameManager::GetInstance();
     RegisterStockScreens(*manager);
     manager->RegisterScreen("change_player_screen", &CChangePlayerMenuScreen::Create);
@@ -87,6 +88,12 @@ protected:
   void Type(const std::wstring& text) {
     for (wchar_t c : text) manager->FireChar(c);
   }
+  // How often the game sound of that name started.
+  int Played(const std::string& sound) const {
+    int n = 0;
+    for (const auto& play : hge.Plays()) n += play.name == "Sound\\" + sound + ".ogg";
+    return n;
+  }
 
   FakeHGE hge;
   THolder<CGameManager> manager;
@@ -96,6 +103,7 @@ protected:
 };
 
 TEST_F(Menus, TheConfirmScreenAnswersWithTheButtonClickedAfterItsHide) {
+  int hovers = 0;
   for (const auto& [x, answer] : {std::pair{340, "yes"}, std::pair{460, "no"}}) {
     closed.clear();
     THolder<KW::IScreen> confirm = Open("confirm_screen", "main_menu.confirm_screen");
@@ -105,6 +113,9 @@ TEST_F(Menus, TheConfirmScreenAnswersWithTheButtonClickedAfterItsHide) {
     Frames(3);
     EXPECT_EQ(closed, std::vector<std::string>{std::string("confirm_screen:") + answer});
     manager->DestroyScreen("confirm_screen");
+    // Each answer sounds as the mouse comes over it; the click itself is silent.
+    EXPECT_EQ(Played("mouse_over"), ++hovers) << answer;
+    EXPECT_EQ(Played("click_menu"), 0) << answer;
   }
 }
 
@@ -140,8 +151,10 @@ TEST_F(Menus, TheNewPlayerScreenLeavesOnlyWithANameOrThroughEscape) {
   Type(L"Ann");
   EXPECT_TRUE(ok->IsEnabled());
   EXPECT_STREQ(page->GetEdit()->GetText(), L"Ann");
-  Press(KW::GAMEKEY_ENTER);
+  Click(400, 415); // "ok" sounds as the mouse comes over it and as it is clicked
   Frames(4);
+  EXPECT_EQ(Played("mouse_over"), 1);
+  EXPECT_EQ(Played("click_menu"), 1);
   EXPECT_EQ(closed, std::vector<std::string>{"new_player_screen:back"});
   EXPECT_EQ(KW::GetGameProperties()->GetString("NewPlayerName"), L"Ann");
 

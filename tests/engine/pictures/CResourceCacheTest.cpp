@@ -67,7 +67,7 @@ TEST_F(CResourceCacheTest, ProgressCountsLoadsAndFailuresOfTheWorkingSet) {
     progress.push_back(cache->GetProgress());
   }
   EXPECT_EQ(progress, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.f, 1.f}));
-  EXPECT_EQ(LoadsOf(2), 1); // a failed load counts too, once per walk
+  EXPECT_EQ(LoadsOf(2), 1); // a failed load counts too
 }
 
 TEST_F(CResourceCacheTest, OnDemandLoadsJoinTheWorkingSetAndAreCountedOnce) {
@@ -83,6 +83,19 @@ TEST_F(CResourceCacheTest, OnDemandLoadsJoinTheWorkingSetAndAreCountedOnce) {
   EXPECT_EQ(cache->GetTexture(17), 0u);
   EXPECT_TRUE(hge.HasLog("Texture 17 not found"));
   EXPECT_EQ(cache->GetWorkingSetSize(), 2);
+}
+
+TEST_F(CResourceCacheTest, ATextureThatFailedOnDemandCountsOnceWhenTheWalkReachesIt) {
+  EXPECT_EQ(cache->GetTexture(2), 0u); // missing: tried, and counted as tried
+  EXPECT_FLOAT_EQ(cache->GetProgress(), 1.f);
+  cache->RequestModule("splash");
+  cache->CommitRequests(); // 2 walks first, having joined first
+  std::vector<float> progress{cache->GetProgress()};
+  for (int i = 0; i < 4; ++i) {
+    cache->LoadNext();
+    progress.push_back(cache->GetProgress());
+  }
+  EXPECT_EQ(progress, (std::vector<float>{1.f / 3, 1.f / 3, 2.f / 3, 1.f, 1.f}));
 }
 
 TEST_F(CResourceCacheTest, ModuleTexturesOutsideTheTableAreRefused) {

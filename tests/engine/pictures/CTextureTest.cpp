@@ -83,6 +83,25 @@ TEST(CTexture, WithoutAUsableMaskTheDecodedAlphaStays) {
   }
 }
 
+TEST(CTexture, Jpeg2000InTheYccColourSpaceComesOutInRgb) {
+  const std::uint32_t colours[] = {0xFFC0302A, 0xFF2A40C0, 0xFF40B050, 0xFFFFFFFF, 0xFF000000, 0xFFF0C020};
+  const auto picture = [&](int x, int y) { return colours[y * 3 + x]; };
+  FakeHGE hge;
+  hge.AddFile("Texture\6.jp2", TestImages::EncodeSyccJp2(3, 2, picture));
+  CTexture tex("six", "Texture\6");
+  ASSERT_TRUE(tex.Load());
+  const FakeHGE::Texture* t = hge.FindTexture(tex.GetHandle());
+  ASSERT_NE(t, nullptr);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) {
+      const std::uint32_t got = t->pixels[y * t->width + x], want = picture(x, y);
+      EXPECT_EQ(got >> 24, 0xFFu);
+      for (int shift : {16, 8, 0})
+        EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((want >> shift) & 0xFF), 2)
+            << std::hex << got << " for " << want;
+    }
+}
+
 TEST(CTexture, MissingFilesLeaveNoHandleAndNoLogLine) {
   FakeHGE hge;
   CTexture tex("none", "Texture\\7");

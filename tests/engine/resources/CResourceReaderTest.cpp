@@ -2,7 +2,10 @@
 // checks, failures that stop start-up, byte code and the "/cr" tool.
 #include "engine/resources/CResourceReader.h"
 
+#include "core/animation/IAnimation.h"
 #include "core/drawables/IClippingObjectData.h"
+#include "core/drawables/IDrawable.h"
+#include "core/animation/ISubstitutedContainer.h"
 #include "core/drawables/IDrawableObjectData.h"
 #include "core/drawables/IParticleObjectData.h"
 #include "core/drawables/ISoundObjectData.h"
@@ -167,6 +170,40 @@ TEST_F(CResourceReaderTest, SpriteKeysAddTheTexturesOfDeclaredSpritesToTheModule
   ASSERT_NE(textures, nullptr);
   EXPECT_EQ(*textures, (std::unordered_set<int>{1}));
   EXPECT_TRUE(hge.HasLog("Texture 7 not found"));
+}
+
+TEST_F(CResourceReaderTest, ASubstitutionCycleIsCutAtLoadWithALineNamingIt) {
+  // "a" shows itself; "b" shows "c", which shows "b" again (by name alone, searched in every module); "d" shows
+  // "c" and "e", "e" shows nothing.
+  const char* kSprite = "r.CreateSpriteObjectData(\"_s\"); r.AddSpriteIDResource(-1, 100);";
+  const std::string script = std::string("r.AddNamedPart(\"all\", 0, 100, 1);") + kSprite +
+                             "r.AddSubstAnimation(\"m\", \"a\");"
+                             "r.CreateAnimationData(\"b\"); r.AddNamedPart(\"all\", 0, 100, 1);" + kSprite +
+                             "r.AddSubstAnimation(\"m\", \"c\");"
+                             "r.CreateAnimationData(\"c\"); r.AddNamedPart(\"all\", 0, 100, 1);" + kSprite +
+                             "r.AddSubstAnimation(\"\", \"b\");"
+                             "r.CreateAnimationData(\"d\"); r.AddNamedPart(\"all\", 0, 100, 1);" + kSprite +
+                             "r.AddSubstAnimation(\"m\", \"c\"); r.AddSubstAnimation(\"m\", \"e\");"
+                             "r.CreateAnimationData(\"e\"); r.AddNamedPart(\"all\", 0, 100, 1);";
+  ASSERT_TRUE(Run(script));
+  EXPECT_TRUE(hge.HasLog("Substitution cycle m.a -> m.a: \"m.a\" no longer shows \"m.a\""));
+  EXPECT_TRUE(hge.HasLog("Substitution cycle m.b -> m.c -> m.b: \"m.c\" no longer shows \"b\""));
+  const auto substitutions = [&](const char* name) {
+    THolder<IObjectData> od = Data(name)->GetObjectData(0);
+    return dynamic_cast<IDrawableObjectData*>(od.Get())->GetSubstitutionCount();
+  };
+  EXPECT_EQ(substitutions("m.a"), 0);
+  EXPECT_EQ(substitutions("m.b"), 1);
+  EXPECT_EQ(substitutions("m.c"), 0);
+  EXPECT_EQ(substitutions("m.d"), 2);
+  // Every animation is made to its end: "d" holds "c" and "e".
+  for (const char* name : {"m.a", "m.b", "m.c"}) EXPECT_TRUE(Data(name)->CreateAnimation()) << name;
+  const CAnimationHandle d = Data("m.d")->CreateAnimation();
+  const IAnimation::ParentHandle holder(d->GetDrawable(0));
+  ASSERT_TRUE(holder);
+  EXPECT_TRUE(holder->FindSubstitution("c"));
+  EXPECT_TRUE(holder->FindSubstitution("e"));
+  d->Dispose();
 }
 
 TEST_F(CResourceReaderTest, AScriptThatDoesNotBuildFailsWithItsMessagesAndWritesNoByteCode) {

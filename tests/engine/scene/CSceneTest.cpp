@@ -192,9 +192,11 @@ TEST(CScene, AnAnimationThatRemovesItselfInItsUpdateIsUpdatedOnceAndReleased) {
 TEST(CScene, TheFrameRateLineComesOnlyAfterMoreThanFiveSeconds) {
   FakeHGE hge;
   const THolder<IScene> scene = KW::HGENS::CreateScene();
-  float flush = 6000.f; // one long frame: 1/6 frames a second truncates to 0, so only the counters reset
+  // The counters are shared by every scene of the process: one frame past five seconds starts them afresh,
+  // whatever earlier tests left in them (that frame's own line, if any, is not this test's).
+  float flush = 6000.f;
   scene->Update(&flush);
-  ASSERT_FALSE(hge.HasLog("FPS:"));
+  hge.logLines.clear();
 
   auto a = AddAnimation(scene);
   auto d = AddDrawable(scene, "d", 0);

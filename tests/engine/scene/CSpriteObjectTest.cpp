@@ -84,6 +84,17 @@ TEST(CSpriteObject, HotSpotPictureChangesAndBounds) {
   EXPECT_EQ(hge.drawCalls.back().blend, BLEND_COLORADD | BLEND_ALPHABLEND);
 }
 
+TEST(CSpriteObject, ASpriteOnATextureThatDidNotLoadDrawsNothingButKeepsItsPlace) {
+  FakeHGE hge; // no Texture\0 at all
+  SceneScript::Stage stage(hge, SpriteScript(0, "255, 255, 255, 255", 255));
+  const KW::CAnimationHandle a = stage.Play("test.sprite");
+  ASSERT_TRUE(a);
+  stage.Step();
+  stage.scene->Render();
+  EXPECT_TRUE(hge.drawCalls.empty());
+  EXPECT_EQ(a->GetDrawable(0)->GetBoundingRect(), (KW::CRect{80, 190, 120, 210}));
+}
+
 TEST(CSpriteObject, TheModifierWobblesAroundTheKeyedPlaceWithoutDrifting) {
   FakeHGE hge;
   hge.AddTexture("Texture\\0.png", 64, 64);

@@ -70,7 +70,7 @@ TEST_F(MusicTest, FadesRampTheVolumeFrameByFrameWithinZeroToHundred) {
   }
 }
 
-TEST_F(MusicTest, AFadeOutForgetsItsTrackEvenWhenPlayedAgainMeanwhile) {
+TEST_F(MusicTest, PlayDuringAFadeOutOfTheTrackCancelsItAndTheTrackPlaysOn) {
   SetVolume(60);
   CMusic music;
   music.Play("music", false);
@@ -78,14 +78,19 @@ TEST_F(MusicTest, AFadeOutForgetsItsTrackEvenWhenPlayedAgainMeanwhile) {
   EXPECT_EQ(VolumesSet(first), std::vector<int>{60}); // no fade: the volume at once
   music.Stop("music", true);
   Frames(music, first, 30, 16.f);
-  music.Play("music", true); // still playing: no fade-in, only the volume
+  music.Play("music", true); // still playing: no fade-in, the volume back at once
   EXPECT_EQ(VolumesSet(first), std::vector<int>{60});
   EXPECT_EQ(hge.CountSound(Kind::Play), 1);
-  Frames(music, first, 40, 16.f);
-  EXPECT_TRUE(hge.channels[first].stopped);
-  EXPECT_TRUE(hge.streams.empty()); // forgotten: the stream is freed
+  EXPECT_TRUE(Frames(music, first, 40, 16.f).empty()); // the fade-out no longer lowers it
+  EXPECT_FALSE(hge.channels[first].stopped);
+  EXPECT_EQ(hge.streams.size(), 1u);
 
-  music.Play("music", false); // opens the file again
+  // A later fade-out ends the track and forgets it: the next Play opens the file again.
+  music.Stop("music", true);
+  Frames(music, first, 70, 16.f);
+  EXPECT_TRUE(hge.channels[first].stopped);
+  EXPECT_TRUE(hge.streams.empty());
+  music.Play("music", false);
   EXPECT_EQ(hge.CountSound(Kind::Load, "Sound\\music.ogg"), 2);
 }
 

@@ -33,7 +33,10 @@ TEST(CCommandLine, SplitTable) {
       {"a\"b c", {"a\"b", "c"}},                    // a quote inside a plain argument
       {"a \"", {"a", ""}},                          // a lone quote at the end
       {"a b  ", {"a", "b", ""}},                    // white space at the very end: one final empty argument
+      {"a b ", {"a", "b", ""}},                     // a single trailing space too
       {"a \"b\"  ", {"a", "b", ""}},
+      {"a \"b\" ", {"a", "b", ""}},
+      {"   ", {""}},
   };
   for (const Case& c : cases) EXPECT_EQ(Split(c.text), c.args) << "text: [" << c.text << "]";
 }

@@ -5,6 +5,7 @@
 #include <openjpeg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -38,9 +39,8 @@ int GifWrite(GifFileType* gif, const GifByteType* data, int n) {
   return n;
 }
 
-} // namespace
-
-std::string EncodeJp2(int width, int height, int components, const std::function<std::uint32_t(int, int)>& pixel) {
+// An image of `components` 8-bit components of one size, in that colour space.
+opj_image_t* NewImage(int width, int height, int components, OPJ_COLOR_SPACE space) {
   std::vector<opj_image_cmptparm_t> params(static_cast<std::size_t>(components));
   for (auto& p : params) {
     std::memset(&p, 0, sizeof p);
@@ -49,10 +49,43 @@ std::string EncodeJp2(int width, int height, int components, const std::function
     p.h = static_cast<OPJ_UINT32>(height);
     p.prec = 8;
   }
-  opj_image_t* image = opj_image_create(static_cast<OPJ_UINT32>(components), params.data(),
-                                        components >= 3 ? OPJ_CLRSPC_SRGB : OPJ_CLRSPC_GRAY);
+  opj_image_t* image = opj_image_create(static_cast<OPJ_UINT32>(components), params.data(), space);
   image->x1 = static_cast<OPJ_UINT32>(width);
   image->y1 = static_cast<OPJ_UINT32>(height);
+  return image;
+}
+
+// The image as a lossless JP2 file; the image is destroyed.
+std::string Encode(opj_image_t* image) {
+  opj_cparameters_t parameters;
+  opj_set_default_encoder_parameters(&parameters);
+  parameters.tcp_numlayers = 1;
+  parameters.tcp_rates[0] = 0; // lossless
+  parameters.cp_disto_alloc = 1;
+  parameters.numresolution = 1;
+  // The components go in as they are: no colour transform of the encoder's own.
+  parameters.tcp_mct = image->color_space == OPJ_CLRSPC_SYCC ? 0 : parameters.tcp_mct;
+  opj_codec_t* codec = opj_create_compress(OPJ_CODEC_JP2);
+  Sink sink;
+  opj_stream_t* stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_FALSE);
+  opj_stream_set_user_data(stream, &sink, nullptr);
+  opj_stream_set_write_function(stream, Write);
+  opj_stream_set_skip_function(stream, Skip);
+  opj_stream_set_seek_function(stream, Seek);
+  const bool ok = opj_setup_encoder(codec, &parameters, image) && opj_start_compress(codec, image, stream) &&
+                  opj_encode(codec, stream) && opj_end_compress(codec, stream);
+  opj_stream_destroy(stream);
+  opj_destroy_codec(codec);
+  opj_image_destroy(image);
+  return ok ? sink.bytes : std::string();
+}
+
+OPJ_INT32 Byte(double v) { return static_cast<OPJ_INT32>(std::clamp(std::lround(v), 0L, 255L)); }
+
+} // namespace
+
+std::string EncodeJp2(int width, int height, int components, const std::function<std::uint32_t(int, int)>& pixel) {
+  opj_image_t* image = NewImage(width, height, components, components >= 3 ? OPJ_CLRSPC_SRGB : OPJ_CLRSPC_GRAY);
   if (components == 4) image->comps[3].alpha = 1;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -67,25 +100,21 @@ std::string EncodeJp2(int width, int height, int components, const std::function
         if (components == 4) image->comps[3].data[i] = static_cast<OPJ_INT32>(c >> 24);
       }
     }
-  opj_cparameters_t parameters;
-  opj_set_default_encoder_parameters(&parameters);
-  parameters.tcp_numlayers = 1;
-  parameters.tcp_rates[0] = 0; // lossless
-  parameters.cp_disto_alloc = 1;
-  parameters.numresolution = 1;
-  opj_codec_t* codec = opj_create_compress(OPJ_CODEC_JP2);
-  Sink sink;
-  opj_stream_t* stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_FALSE);
-  opj_stream_set_user_data(stream, &sink, nullptr);
-  opj_stream_set_write_function(stream, Write);
-  opj_stream_set_skip_function(stream, Skip);
-  opj_stream_set_seek_function(stream, Seek);
-  const bool ok = opj_setup_encoder(codec, &parameters, image) && opj_start_compress(codec, image, stream) &&
-                  opj_encode(codec, stream) && opj_end_compress(codec, stream);
-  opj_stream_destroy(stream);
-  opj_destroy_codec(codec);
-  opj_image_destroy(image);
-  return ok ? sink.bytes : std::string();
+  return Encode(image);
+}
+
+std::string EncodeSyccJp2(int width, int height, const std::function<std::uint32_t(int, int)>& pixel) {
+  opj_image_t* image = NewImage(width, height, 3, OPJ_CLRSPC_SYCC);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t c = pixel(x, y);
+      const double r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+      const int i = y * width + x;
+      image->comps[0].data[i] = Byte(0.299 * r + 0.587 * g + 0.114 * b);
+      image->comps[1].data[i] = Byte(128.0 - 0.168736 * r - 0.331264 * g + 0.5 * b);
+      image->comps[2].data[i] = Byte(128.0 + 0.5 * r - 0.418688 * g - 0.081312 * b);
+    }
+  return Encode(image);
 }
 
 std::string EncodeGreyGif(int width, int height, const std::function<int(int, int)>& grey) {

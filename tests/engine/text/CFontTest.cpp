@@ -157,6 +157,17 @@ TEST(CFontFile, BadFilesFailWithALogLineAndNeverPartly) {
   EXPECT_TRUE(hge.logLines.empty());
 }
 
+TEST(CFontFile, GlyphsOfAPageThatDidNotLoadDrawNothingButKeepTheirWidths) {
+  FakeHGE hge; // no Font\1\1_000.png
+  hge.AddFile("Font\\1.fnt", FontFile(0, 16, 20, 1, kGlyphs));
+  CFont font;
+  ASSERT_TRUE(font.Load(1));
+  ASSERT_NE(font.GetGlyph(L'A'), nullptr);
+  font.Render(100.f, 50.f, L"ABC", 0);
+  EXPECT_TRUE(hge.drawCalls.empty());
+  EXPECT_EQ(font.GetWidth(L"ABC"), 24.f);
+}
+
 TEST(CFontFile, GlyphsOnMissingPagesOrAtUnitFFFFAreSkippedAndLaterRecordsWin) {
   FakeHGE hge;
   hge.AddFile("Font\\3.fnt", FontFile(0, 16, 20, 1,

@@ -23,7 +23,15 @@ constexpr int kWhirlwindX = 63, kWhirlwindY = 491;
 constexpr int kIdleWithoutMoveBound = 600;
 constexpr int kRefusalBound = 3;
 
-std::string CellText(const CellPoint& p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+// Appended piece by piece: GCC 12 at -O3 takes "(" + std::string&& for an overlapping copy.
+std::string CellText(const CellPoint& p) {
+  std::string text = "(";
+  text += std::to_string(p.x);
+  text += ", ";
+  text += std::to_string(p.y);
+  text += ')';
+  return text;
+}
 
 } // namespace
 

@@ -13,6 +13,8 @@
 #include "game/app/play/CInGameMenu.h"
 #include "game/app/play/GameMusicBag.h"
 #include "game/app/players/CPlayerManager.h"
+#include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/level/CLevelDescription.h"
 #include "tests/engine/screens/FakeScreen.h"
 #include "tests/engine/support/ResourceScript.h"
 #include "tests/support/FakeHGE.h"
@@ -136,20 +138,26 @@ TEST_F(Application, ThePlayersBlockGoesThroughTheSettingsFile) {
   }
 }
 
-TEST_F(Application, AnotherGamesBlockKeepsTheHeadValuesButNoPlayers) {
+TEST_F(Application, ABlockWithAnotherTagIsKeptAsideAndTheGameStartsOnDefaults) {
   const std::string path = KW::HGENS::GetSettingsPath("Setting");
+  const std::string bytes("\0\0\0\x28\0\0\0\x3C\0\0\0\x01\0\0\0\0\0\x2F\0\x10\x09\x09\x09", 23);
   {
     std::ofstream out(path, std::ios::binary);
-    const char bytes[] = {0, 0, 0, 40, 0, 0, 0, 60, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x2F, 0, 0x10, 9, 9, 9};
-    out.write(bytes, sizeof bytes);
+    out << bytes;
   }
-  CPlayerManager::Instance().AddPlayer(L"Kept");
-  CApplication app(&hge, nullptr);
-  ASSERT_TRUE(app.Init());
-  EXPECT_EQ(KW::GetGameProperties()->GetInt("SoundVolume"), 40);
-  EXPECT_EQ(KW::GetGameProperties()->GetInt("MusicVolume"), 60);
-  EXPECT_TRUE(CPlayerManager::Instance().HasPlayer(L"Kept"));
-  app.Shutdown();
+  {
+    CApplication app(&hge, nullptr);
+    ASSERT_TRUE(app.Init());
+    EXPECT_TRUE(hge.HasLog("Setting file: the players block has the tag 002F0010, not 001F0010"));
+    EXPECT_EQ(KW::GetGameProperties()->GetInt("SoundVolume"), 50);
+    EXPECT_EQ(KW::GetGameProperties()->GetInt("MusicVolume"), 50);
+    EXPECT_TRUE(CPlayerManager::Instance().players.empty());
+    app.Shutdown(); // the save writes defaults beside the kept file, not over it
+  }
+  std::ifstream kept(KW::HGENS::GetSettingsPath("Setting.bad"), std::ios::binary);
+  const std::string keptBytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(keptBytes, bytes);
+  std::filesystem::remove(KW::HGENS::GetSettingsPath("Setting.bad"));
 }
 
 TEST_F(Application, FrameSwitchesTheCursorLookAsTheButtonGoesDownAndUpEvenWithoutACustomCursor) {
@@ -279,6 +287,28 @@ TEST_F(Flow, LeavingTheTrophyScreenGoesWhereTheGameVariablesSay) {
     EXPECT_EQ(properties->GetInt("ShowMapScreen"), c.showMap); // the main menu resets it
     manager->DestroyAllScreens();
   }
+}
+
+TEST_F(Flow, TheCheatScreensOkStartsTheChosenLevelOrTheFirstWhenTheChosenOneCannotBePlayed) {
+  app.RegisterScreen("cheat_screen", [] { return THolder<KW::IScreen>(new FakeScreen); });
+  CLevelDescription eight;
+  eight.grid = {{SLevelCell{0, 1, 0}}};
+  eight.weights.assign(18, 0);
+  eight.goalType = GOAL_EXPLODE_CHIPS;
+  eight.goalCount = 10;
+  hge.AddFile("Binary\\level_08", eight.Serialize());
+  THolder<KW::CGameProperties> properties = KW::GetGameProperties();
+  // Level 30 has no file: the stages before it must not be counted for a level that is not played.
+  for (const auto& [chosen, started] : {std::pair{8, 8}, std::pair{30, 1}}) {
+    properties->SetInt("LevelNumber", chosen);
+    FakeScreen* main = Create("main_screen");
+    manager->CreateAndActivateScreen("cheat_screen", "", main->GetScene(), "");
+    End(static_cast<FakeScreen*>(manager->GetTopScreen().Get()), "ok");
+    EXPECT_EQ(Stack(), std::vector<std::string>{"game_process_screen"}) << chosen;
+    EXPECT_EQ(properties->GetInt("LevelNumber"), started) << chosen;
+    manager->DestroyAllScreens();
+  }
+  EXPECT_TRUE(hge.HasLog("Level 30 cannot be played: level 1 starts instead"));
 }
 
 TEST_F(Flow, TheMainMenusTrophyResultOpensTheTrophyScreenThatReturnsToIt) {

@@ -8,6 +8,8 @@
 #include "engine/gui/StockScreens.h"
 #include "engine/screens/CGameManager.h"
 #include "game/app/players/CPlayerManager.h"
+#include "game/field/common/CFieldContext.h"
+#include "tests/engine/screens/FakeScreen.h"
 #include "tests/engine/support/ControlRecorder.h"
 #include "tests/engine/support/FakeLayout.h"
 #include "tests/engine/support/LayoutScene.h"
@@ -62,6 +64,7 @@ protected:
     manager->DestroyAllScreens();
     manager->Shutdown();
     CPlayerManager::Instance() = CPlayerManager();
+    CFieldContext::Instance().cheatMode = false;
   }
   void OnScreenClosed(THolder<KW::IScreen> screen) {
     closed.push_back(screen->GetName() + ":" + screen->GetResult());
@@ -140,6 +143,24 @@ TEST_F(MainMenu, ExitAndEscapeAskFirst) {
   KW::GetKeyset()->flags[KW::GAMEKEY_ESCAPE] = 1;
   Frames(1);
   EXPECT_EQ(manager->GetTopScreen()->GetName(), "confirm_screen");
+}
+
+TEST_F(MainMenu, TheSelectButtonShowsInCheatModeAndOpensTheCheatScreen) {
+  manager->RegisterScreen("cheat_screen", [] { return THolder<KW::IScreen>(new FakeScreen); });
+  bool& cheatMode = CFieldContext::Instance().cheatMode;
+  Player(3, 0);
+  Open();
+  EXPECT_FALSE(Visible("select"));
+  cheatMode = true;
+  Frames(1);
+  EXPECT_TRUE(Visible("select"));
+  ClickButton("select");
+  EXPECT_EQ(manager->GetTopScreen()->GetName(), "cheat_screen");
+  EXPECT_EQ(manager->GetTopScreen()->GetScene(), menu->GetScene()); // a child over the menu
+  manager->DestroyScreen("cheat_screen");
+  cheatMode = false;
+  Frames(1);
+  EXPECT_FALSE(Visible("select"));
 }
 
 TEST_F(MainMenu, WithoutAPlayerTheNewPlayerScreenOpensAndItsNameBecomesCurrent) {

@@ -102,6 +102,7 @@ protected:
     manager->ResetEffect();
     (*KW::CGameProperties::GetInstance())["TestLevelFromLevelEditor"].clear();
     std::filesystem::remove(KW::HGENS::GetSettingsPath("Setting"));
+    CPlayerManager::Instance() = CPlayerManager(); // the store is the process's: ANN stays with these tests
   }
 
   static CPlayerProfile& Player() { return CPlayerManager::Instance().GetCurrentProfile(); }
@@ -162,7 +163,6 @@ TEST_F(GameProcess, ALevelIsWonBySwapsAndTheNextLevelStartsWithTheScoreAdded) {
   EXPECT_GE(score, 30);
   EXPECT_EQ(Player().counters[PROFILE_TOTAL_SCORE], score);
   EXPECT_EQ(Player().counters[PROFILE_LEVEL], 2);
-  EXPECT_TRUE(screen->IsOverlayShown());
   // Level 1 in the middle of stage 1: no trophy, no map, no artefact.
   KW::CGameProperties& vars = *KW::CGameProperties::GetInstance();
   for (const char* name : {"ShowLastTrofy", "ShowMapScreen", "GameWinJustNow", "ArtefactCanBeGetted"})
@@ -176,6 +176,39 @@ TEST_F(GameProcess, ALevelIsWonBySwapsAndTheNextLevelStartsWithTheScoreAdded) {
   ASSERT_TRUE(RunUntilIdle(*screen));
   EXPECT_EQ(screen->GetField().GetChipKindAt(0, 1), 2);
   EXPECT_EQ(Top(), kGameProcessScreen);
+}
+
+TEST_F(GameProcess, AGoalReachedWithNoMoveLeftWinsAndTheBannerWaitsForTheBar) {
+  CGameProcessScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(RunUntilIdle(*screen));
+  // The last possible move reached the goal: the board is idle, the bar has its whole way still to go.
+  const THolder<CBaseGameStrategy> goal = screen->GetField().GetStrategy();
+  goal->chipsFromMarble = 3;
+  goal->levelScore = 40;
+  goal->noMoveLeft = true;
+  screen->GetField().UpdateProgress();
+  // The level's gem is still dropping into the bar: the board waits for its flight to end.
+  for (int i = 0; i < 200 && screen->GetOutcome().empty(); ++i) Frames(1);
+  EXPECT_EQ(screen->GetOutcome(), "win");
+  EXPECT_TRUE(hge.HasLog("Level Win"));
+  EXPECT_FALSE(hge.HasLog("No More Moves"));
+  EXPECT_EQ(Player().counters[PROFILE_TOTAL_SCORE], 40);
+  EXPECT_FALSE(screen->GetField().inputAllowed);
+  const auto banners = [this] {
+    int n = 0;
+    for (const auto& play : hge.Plays()) n += play.name.find("level_complete") != std::string::npos;
+    return n;
+  };
+  // The banner comes once the bar is at rest, about four seconds later.
+  EXPECT_FALSE(screen->GetHud().IsProgressAtRest());
+  EXPECT_FALSE(screen->IsOverlayShown());
+  for (int i = 0; i < 400 && !screen->GetHud().IsProgressAtRest(); ++i) Frames(1);
+  EXPECT_EQ(banners(), 0);
+  Frames(2);
+  EXPECT_EQ(banners(), 1);
+  EXPECT_TRUE(screen->IsOverlayShown());
+  EXPECT_EQ(screen->GetOutcome(), "win");
 }
 
 TEST_F(GameProcess, TheLastLevelOfAStageLeadsToTheTrophyOnceAndToTheMapAfterThat) {

@@ -23,7 +23,15 @@ const char* kLayouts =
     "r.CreateModule(\"gems\"); Still(r, \"gem_1\"); Still(r, \"gem_2\");"
     "r.CreateModule(\"statistic\");"
     "Still(r, \"panel\"); Text(r, \"_title\"); Text(r, \"_level_num\"); Text(r, \"_stage_name\");"
-    "Place(r, \"_svitok\", \"\", \"\", 0, 0); Place(r, \"_sc_p\", \"\", \"\", 0, 0);"
+    "Place(r, \"_svitok\", \"statistic\", \"combometr\", 0, 0); Place(r, \"_sc_p\", \"\", \"\", 0, 0);"
+    // The combo meter of 1300 ms with its six layers, each a layer of the same length.
+    "r.CreateAnimationData(\"combo_layer\"); r.AddNamedPart(\"all\", 0, 1300, 1);"
+    "r.CreateAnimationData(\"combometr\"); r.AddNamedPart(\"all\", 0, 1300, 1);"
+    "Place(r, \"_blue\", \"statistic\", \"combo_layer\", 0, 0); Place(r, \"_silver\", \"statistic\", \"combo_layer\", 0, 0);"
+    "Place(r, \"_gold\", \"statistic\", \"combo_layer\", 0, 0);"
+    "Place(r, \"_light_blue\", \"statistic\", \"combo_layer\", 0, 0);"
+    "Place(r, \"_light_silver\", \"statistic\", \"combo_layer\", 0, 0);"
+    "Place(r, \"_light_gold\", \"statistic\", \"combo_layer\", 0, 0);"
     "Still(r, \"strip\"); Place(r, \"_l_1\", \"\", \"\", 0, 0); Place(r, \"_l_2\", \"\", \"\", 0, 0);"
     "Place(r, \"_l_3\", \"\", \"\", 0, 0);"
     "Layout(r, \"screen_statistic_1\"); Place(r, \"_frame\", \"statistic\", \"panel\", 0, 0);"
@@ -97,7 +105,8 @@ TEST_F(StatisticScreens, TheStageCardShowsTheStageNameAndLeavesWithOkOrEnter) {
 TEST_F(StatisticScreens, ALevelWithoutBonusesShowsTheScoreAtOnceAndTheFirstOkLeaves) {
   CStatisticScreen* statistic = OpenStatistic();
   EXPECT_TRUE(statistic->GetItems().empty());
-  EXPECT_TRUE(KW::HGENS::FindElement(Panel(), "_svitok")); // "sub_statistic_0"
+  ASSERT_TRUE(KW::HGENS::FindElementContainer(Panel(), "_svitok"));
+  EXPECT_TRUE(KW::HGENS::FindElementContainer(Panel(), "_svitok")->FindSubstitution("sub_statistic_0"));
   ASSERT_TRUE(ScorePanel());
   EXPECT_STREQ(ScorePanel()->GetName(), "s_c_statistic_2");
   EXPECT_EQ(Score(), L"1000");
@@ -164,6 +173,30 @@ TEST_F(StatisticScreens, TheFirstOkShowsEveryItemAtOnceAndTheSecondLeaves) {
   stage.Click(450, 420);
   stage.Frames(4);
   EXPECT_EQ(stage.ended, std::vector<std::string>{"statistic_screen:ok"});
+}
+
+TEST_F(StatisticScreens, TheComboMeterShowsWhereTheBoardsMeterWasGoingAndItsLightsFade) {
+  board.comboMeter = 4;
+  board.UpdateComboMeter(); // 4 of 13 points
+  CStatisticScreen* statistic = OpenStatistic();
+  const CCombometrBar& meter = statistic->GetComboMeter();
+  EXPECT_FLOAT_EQ(meter.GetShown(), 4.f / 13.f);
+  // The bar and its six layers show the same frame: the value times the bar's length.
+  const KW::HGENS::ContainerHandle band = KW::HGENS::FindElementContainer(Panel(), "_svitok");
+  ASSERT_TRUE(band);
+  const KW::CAnimationHandle bar = band->GetSubstitution(0);
+  ASSERT_TRUE(bar);
+  EXPECT_STREQ(bar->GetName(), "combometr");
+  const float frame = 4.f / 13.f * 1299.f; // the part ends a millisecond before 1300
+  EXPECT_FLOAT_EQ(bar->GetTime(), frame);
+  const char* layers[] = {"_blue", "_silver", "_gold", "_light_blue", "_light_silver", "_light_gold"};
+  for (const char* layer : layers) EXPECT_FLOAT_EQ(KW::HGENS::FindElement(bar, layer)->GetTime(), frame) << layer;
+  // The light has brightened; it fades over the next second while the screen waits.
+  const KW::CAnimationHandle light = KW::HGENS::FindElement(bar, "_light_gold");
+  EXPECT_FLOAT_EQ(light->GetOpacity(), 1.f);
+  stage.Frames(25);
+  EXPECT_FLOAT_EQ(light->GetOpacity(), 0.f);
+  EXPECT_FLOAT_EQ(KW::HGENS::FindElement(bar, "_gold")->GetTime(), frame);
 }
 
 TEST_F(StatisticScreens, AWordWithALetterMissingEarnsNoItem) {

@@ -398,10 +398,10 @@ protected:
     const std::string log = Log();
     EXPECT_EQ(log.find("not found"), std::string::npos);
     EXPECT_EQ(log.find("NOT FOUND"), std::string::npos);
-    // A new player's level 0 gives way to level 1, once; every other level is in the pack.
-    const std::string noLevel = "Can't load level";
-    EXPECT_EQ(log.find(noLevel), log.find(noLevel + " Binary\\level_00"));
-    EXPECT_EQ(log.find(noLevel, log.find(noLevel) + 1), std::string::npos);
+    // Nothing failed but the one load a new player's first level starts with: level 0, which gives way to level 1.
+    const std::size_t failure = log.find("Can't");
+    EXPECT_EQ(failure, log.find("Can't load level Binary\\level_00"));
+    EXPECT_EQ(log.find("Can't", failure == std::string::npos ? failure : failure + 1), std::string::npos);
   }
   std::vector<int> Cards() const {
     std::vector<int> cards;

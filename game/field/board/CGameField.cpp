@@ -178,6 +178,10 @@ void CGameField::StartLevel() {
 
 void CGameField::Reset(bool playSound) {
   movedCellPending[0] = movedCellPending[1] = false;
+  for (KW::CAnimationHandle* picture : {&levelGem, &gemTrail}) {
+    if (*picture) (*picture)->Clear();
+    picture->Reset();
+  }
   if (wordScroll) wordScroll->SetVisible(false);
   wordScroll.Reset();
   animatingChips.clear();
@@ -275,7 +279,7 @@ void CGameField::Update(float dt) {
   for (auto it = animatingChips.begin(); it != animatingChips.end();) {
     const CChipHolder chip = *it;
     chip->Update(dt);
-    it = chip->IsSettled() ? animatingChips.erase(it) : std::next(it);
+    it = chip->HasFinishedAnimating() ? animatingChips.erase(it) : std::next(it);
   }
   for (auto it = flyObjects.begin(); it != flyObjects.end();) {
     const CFlyObjectHolder fly = *it;
@@ -302,8 +306,7 @@ void CGameField::HandleMouse() {
   const CellPoint p = geometry->PointToCell(KW::TPoint<float>(mouse->fx, mouse->fy));
   const CChipHolder chip = GetChipAt(p);
   if (!chip || chip->GetState() != CHIP_IDLE || !chip->IsUnderMouse() || !keyset->flags[KEY_SELECT]) return;
-  const KW::THolder<CCell> cell = GetCellAt(p);
-  if (chip->CanMove() && cell->GetBlock() == BLOCK_NONE) {
+  if (IsSelectable(p)) {
     SelectCell(p);
     if (selection.size() != 1) keyset->TakeFlag(KEY_SELECT);
     return;
@@ -361,6 +364,12 @@ void CGameField::OnNoMoreMoves() {
 
 bool CGameField::IsNeighbourOfSelected(const CellPoint& p) const {
   return !selection.empty() && AreNeighbours(selection.front(), p);
+}
+
+bool CGameField::IsSelectable(const CellPoint& p) {
+  const KW::THolder<CCell> cell = GetCellAt(p);
+  const CChipHolder chip = cell ? cell->GetChip() : CChipHolder();
+  return chip && chip->CanMove() && cell->GetBlock() == BLOCK_NONE;
 }
 
 void CGameField::SelectCell(const CellPoint& p) {

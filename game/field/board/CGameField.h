@@ -74,6 +74,11 @@ public:
   void Write(KW::COutputStream& out);
   // False when the buffer ends before the board's flags: the board is then only partly restored.
   bool Read(KW::CInputStream& in);
+  // The two halves of Read: the board as it was saved (cells, chips and their pictures, counters, the goal,
+  // flags), then the saved state, made without Enter, which reads the rest of its record and resumes. A
+  // board between the two has no state of its own yet.
+  bool ReadBoard(KW::CInputStream& in);
+  void ResumeState(KW::CInputStream& in, bool withStateId);
   // A state of a saved id, made without Enter; a fill state for an id the game never writes.
   static KW::THolder<CBaseGameFieldState> CreateStateForId(int id);
   void UpdateScore();
@@ -114,6 +119,8 @@ public:
   void DoMove();
   void DoFalseMove();
   bool IsNeighbourOfSelected(const CellPoint& cell) const;
+  // The player may pick the chip of this cell for a swap: it can move and its cell holds no pocket or gate.
+  bool IsSelectable(const CellPoint& cell);
   template <class Container> void RemoveFromSelected(const Container& container);
 
   // Lines.
@@ -123,6 +130,8 @@ public:
   // Combos.
   void RegisterCombo(const std::vector<CellPoint>& run);
   void UpdateComboMeter();
+  // The combo bar shows the meter and the pending combos.
+  void ShowComboMeter();
   void UpdateComboTimeOut();
   void ShootComboMeter();
   void OnComboShotArrived(CFlyObjectHolder fly);
@@ -190,6 +199,7 @@ public:
 private:
   void ReturnToIdle(const CellPoint& cell);
   void UpdateSelectedChips(float dt);
+  void SettleSwapForSave();
   void WritePlace(KW::COutputStream& out, const CellPoint& p);
   void ReadPlace(KW::CInputStream& in, const CellPoint& p);
   bool ReadCounters(KW::CInputStream& in);

@@ -60,11 +60,15 @@ void CGameField::UpdateComboMeter() {
     combosPending += combosThisMove;
     combosThisMove = 0;
   }
-  comboBarValue = std::min(static_cast<float>(comboMeter + combosPending) / kComboMeterMax, 1.f);
+  ShowComboMeter();
   if (!comboEyeOpen && comboMeter + combosPending >= 3) {
     if (comboEye) comboEye->Play("_open", 1, false);
     comboEyeOpen = true;
   }
+}
+
+void CGameField::ShowComboMeter() {
+  comboBarValue = std::min(static_cast<float>(comboMeter + combosPending) / kComboMeterMax, 1.f);
 }
 
 void CGameField::UpdateComboTimeOut() {
@@ -364,11 +368,13 @@ void CGameField::FireReachesCell(const CellPoint& p) {
   if (chip->GetType() == CHIP_LETTER) {
     CountCellHit(p, 0.f);
     CollectLetter(p, 0);
-  } else if (chip->GetType() == CHIP_NEGATIVE) {
-    CountCellHit(p, 0.f);
-  } else if (chip->CanBurn()) {
-    chip->RemoveDecorations();
+    return;
   }
+  // A negative chip already exploding was reached by an earlier flame and counted then.
+  if (!chip->CanBurn()) return;
+  if (chip->GetType() == CHIP_NEGATIVE) CountCellHit(p, 0.f);
+  // A negative chip explodes as its decorations go; the flames' end takes it off the board.
+  chip->RemoveDecorations();
 }
 
 void CGameField::PutAmuletsInPockets() {

@@ -23,7 +23,6 @@ using namespace SavedLevel;
 namespace {
 
 constexpr int kNoTutorialHint = 31;
-constexpr int kMaxIceLevel = 3;
 
 // The level a chip's decorations keep: the chain level for any chain, else the level under the whole flags.
 int DecorationLevel(const CBaseChip& chip) {
@@ -65,7 +64,23 @@ void CGameField::WritePlace(KW::COutputStream& out, const CellPoint& p) {
   }
 }
 
+void CGameField::SettleSwapForSave() {
+  if (!moveMade || selection.size() != 2 || !state || state->GetId() != STATE_IDLE) return;
+  for (const CellPoint& p : selection)
+    if (const CChipHolder chip = GetChipAt(p)) {
+      chip->SetMoveStrategy({});
+      chip->PlaceAtCell(p.x, p.y);
+      chip->PlayIdle();
+    }
+  ClearSelection();
+  selectionSettled = true;
+  GoToSegmentalActive();
+}
+
 void CGameField::Write(KW::COutputStream& out) {
+  // An accepted swap whose chips still move goes on as if they had settled, so that the resumed level plays its
+  // turn; the selection itself is not saved.
+  SettleSwapForSave();
   if (state) state->PrepareSave();
   for (int r = 0; r < GetRowCount(); ++r)
     for (int c = 0; c < GetColumnCount(); ++c) WritePlace(out, {r, c});
@@ -102,12 +117,14 @@ void CGameField::ReadPlace(KW::CInputStream& in, const CellPoint& p) {
   if (substrate < SUBSTRATE_MARBLE || substrate > SUBSTRATE_STONE) return;
   KW::THolder<CCell> cell = CCell::Create(substrate);
   SetCellAt(p, cell);
+  // The ice and block pictures take the substrate's place.
+  cell->PlaceAt(geometry->CellToPoint(p));
   cell->SetFlags(flags);
   if (type == -1 || !strategy) return;
   CChipHolder chip = type == CHIP_LETTER ? strategy->CreateLetterChip(letterIndex, static_cast<wchar_t>(letter))
                                          : strategy->CreateChip(type, true);
   if (!chip) return;
-  chip->RestoreDecorations(decorations, std::clamp(level, 0, kMaxIceLevel));
+  chip->RestoreDecorations(decorations, level);
   if (bonus != BONUS_NONE) chip->SetBonus(bonus, true);
   chip->PlaceAtCell(p.x, p.y);
   cell->SetChip(chip);
@@ -127,10 +144,15 @@ bool CGameField::ReadCounters(KW::CInputStream& in) {
 }
 
 bool CGameField::Read(KW::CInputStream& in) {
+  const bool complete = ReadBoard(in);
+  ResumeState(in, complete);
+  return complete;
+}
+
+bool CGameField::ReadBoard(KW::CInputStream& in) {
   for (int r = 0; r < GetRowCount(); ++r)
     for (int c = 0; c < GetColumnCount(); ++c) ReadPlace(in, {r, c});
   int hintIndex = kNoTutorialHint;
-  int stateId = STATE_FILL;
   const bool complete = ReadCounters(in) && (!strategy || strategy->Read(in)) && GetByte(in, inputAllowed) &&
                         GetByte(in, comboEyeOpen) && GetInt(in, whirlwindCharge) && GetInt(in, hintIndex);
   comboMeter = std::clamp(comboMeter, 0, 13);
@@ -142,14 +164,22 @@ bool CGameField::Read(KW::CInputStream& in) {
   for (const SSpecialCell& special : level.specialCells)
     if (const KW::THolder<CCell> cell = GetCellAt({special.row, special.col})) cell->SetBlock(special.kind);
   if (strategy) strategy->UpdateGates();
-  UpdateComboMeter();
+  ShowLevelGem();
+  // The meter and its eye as they were saved: the move's combos stay the move's until it ends.
+  ShowComboMeter();
+  if (comboEyeOpen && comboEye) comboEye->Play("_open", 1, false);
   UpdateProgress();
   if (hints && hintIndex >= 0 && hintIndex < kNoTutorialHint) hints->SetTutorialHintIndex(hintIndex);
-  if (complete) GetInt(in, stateId);
+  UpdateScore();
+  return complete;
+}
+
+void CGameField::ResumeState(KW::CInputStream& in, bool withStateId) {
+  int stateId = STATE_FILL;
+  if (withStateId) GetInt(in, stateId);
   state = CreateStateForId(stateId);
   const KW::THolder<CBaseGameFieldState> restored = state;
   restored->Read(in);
   UpdateScore();
   UpdateComboTimeOut();
-  return complete;
 }

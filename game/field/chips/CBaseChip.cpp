@@ -22,6 +22,7 @@
 #include "game/field/moves/CMoveNegativeChipStrategy.h"
 #include "platform/hgeHandle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -76,10 +77,19 @@ CBaseChip::CBaseChip(int chipType, const std::string& pictureName) : type(chipTy
 CBaseChip::~CBaseChip() {
   if (type >= 0 && type < CHIP_TYPE_COUNT) --Context().chipTypeCounts[type];
   ForgetBonusEffect();
+  // Every picture the chip put into the scene goes with it; the main one hangs on the selection overlay.
+  ClearPicture(mainSprite);
+  ClearPicture(selectSprite);
   ClearPicture(iceSprite);
   ClearPicture(chainSprite);
+  ClearPicture(bonusSprite);
   DropFireSprite();
-  if (bonusSprite) bonusSprite->SetVisible(false);
+  followEffect.Reset();
+}
+
+bool CBaseChip::HasFinishedAnimating() const {
+  if (!IsSettled()) return false;
+  return state != CHIP_EXPLODING || !mainSprite || mainSprite->IsFinished();
 }
 
 // ---- Rules ----------------------------------------------------------------------------------------------------
@@ -201,12 +211,21 @@ void CBaseChip::SetDecorations(int flags) {
   }
 }
 
-void CBaseChip::RestoreDecorations(int flags, int iceLevel) {
+void CBaseChip::RestoreDecorations(int flags, int level) {
   if (flags == 0) return;
   SetDecorations(flags);
+  if (IsChained()) {
+    // A chain cracked once stays cracked.
+    if (level == 1 && GetDecorationLevel(DECOR_CHAINED) != 1) {
+      decorationLevels[DECOR_CHAINED] = 1;
+      if (chainSprite) chainSprite->Play("_chain_1", 0, false);
+    }
+    return;
+  }
   if (!IsIced()) return;
-  decorationLevels[DECOR_ICE] = iceLevel;
-  ShowIce(iceLevel);
+  const int ice = std::clamp(level, 0, 3);
+  decorationLevels[DECOR_ICE] = ice;
+  ShowIce(ice);
 }
 
 void CBaseChip::ShowIce(int level) {

@@ -44,7 +44,8 @@ public:
 
   // Decorations.
   void SetDecorations(int flags);
-  void RestoreDecorations(int flags, int iceLevel);
+  // Decorations as a saved level keeps them: the level is the chain's when chained, else the ice's.
+  void RestoreDecorations(int flags, int level);
   void ThickenIce();
   void Defreeze();
   void IceToSteam();
@@ -86,6 +87,8 @@ public:
   int GetBonusType() const { return bonusType; }
   const CMoveStrategyHolder& GetMoveStrategy() const { return moveStrategy; }
   bool IsSettled() const { return !moveStrategy || moveStrategy->IsFinished(); }
+  // Settled, and an exploding chip's picture has played its explosion to the end: a chip off the board may go.
+  bool HasFinishedAnimating() const;
   bool IsExploding() const { return state == CHIP_EXPLODING; }
   bool IsIced() const { return (decorations & DECOR_ICE) != 0; }
   bool IsChained() const { return (decorations & DECOR_CHAINED) != 0; }

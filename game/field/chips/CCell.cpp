@@ -159,6 +159,11 @@ void CCell::SetShown(bool shown) {
     if (*p) (*p)->SetDrawablesVisible(shown);
 }
 
+void CCell::PlaceAt(const KW::TPoint<float>& point) {
+  for (KW::CAnimationHandle* p : {&substrateSprite, &blockSprite, &iceSprite})
+    if (*p) (*p)->SetPosition(point);
+}
+
 void CCell::AttachToCurve(const KW::THolder<KW::ICurve>& fly) {
   if (!fly) return;
   for (KW::CAnimationHandle* p : {&substrateSprite, &iceSprite, &blockSprite}) fly->AddAnimation(*p);

@@ -32,6 +32,8 @@ public:
   // The idle sparkle of a pocket or a marble cell.
   void PlayGlint(float delay);
   void SetShown(bool shown);
+  // Puts the substrate, block and ice pictures at the cell's point on the screen.
+  void PlaceAt(const KW::TPoint<float>& point);
   // Lets a fill or hide flight move the substrate, ice and block pictures.
   void AttachToCurve(const KW::THolder<KW::ICurve>& fly);
 

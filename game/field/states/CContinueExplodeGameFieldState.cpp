@@ -31,6 +31,7 @@ CContinueExplodeGameFieldState::CContinueExplodeGameFieldState()
 void CContinueExplodeGameFieldState::Enter(CGameField& board) {
   CBaseGameFieldState::Enter(board);
   ScanLines();
+  CountRuns();
   Explode();
 }
 
@@ -39,6 +40,7 @@ void CContinueExplodeGameFieldState::Enter(CGameField& board) {
 void CContinueExplodeGameFieldState::ScanLines() {
   bonusRunSize = 0;
   matchSet.clear();
+  runs.clear();
   const int rows = field->GetRowCount(), cols = field->GetColumnCount();
   for (int c = 0; c <= cols - 2; ++c) ScanLine({0, c}, DIR_DOWN_RIGHT);
   for (int r = 2; r < rows - 1; r += 2) ScanLine({r, 0}, DIR_DOWN_RIGHT);
@@ -53,8 +55,9 @@ void CContinueExplodeGameFieldState::ScanLine(const CellPoint& start, int direct
   auto endRun = [&]() {
     if (run.size() > 2) {
       matchSet.insert(run.begin(), run.end());
-      RegisterRun(run, direction);
-      field->RegisterCombo(run);
+      for (const CellPoint& p : run)
+        if (const CChipHolder chip = field->GetChipAt(p)) chip->matchedAxes[AxisOf(direction)] = true;
+      runs.push_back({run, direction});
     }
     run.clear();
     colour = kNoColour;
@@ -72,10 +75,16 @@ void CContinueExplodeGameFieldState::ScanLine(const CellPoint& start, int direct
   endRun();
 }
 
-void CContinueExplodeGameFieldState::RegisterRun(const std::vector<CellPoint>& run, int direction) {
-  const int n = static_cast<int>(run.size());
-  for (const CellPoint& p : run) {
-    if (const CChipHolder chip = field->GetChipAt(p)) chip->matchedAxes[AxisOf(direction)] = true;
+void CContinueExplodeGameFieldState::CountRuns() {
+  for (const Run& run : runs) {
+    RegisterRun(run);
+    field->RegisterCombo(run.cells);
+  }
+}
+
+void CContinueExplodeGameFieldState::RegisterRun(const Run& run) {
+  const int n = static_cast<int>(run.cells.size());
+  for (const CellPoint& p : run.cells) {
     for (std::size_t i = 0; i < field->movedCells.size() && i < 2; ++i) {
       if (field->movedCells[i] != p) continue;
       if (field->movedCellPending[i]) {
@@ -327,6 +336,7 @@ bool CContinueExplodeGameFieldState::ReadHint(KW::CInputStream& in) {
   hintPending = flag;
   newBonusCell = hintPending ? CellPoint{row, col} : CellPoint{-1, -1};
   if (!hintPending) return false;
+  // The runs were counted before the save; the explosion only needs them found again.
   ScanLines();
   Explode();
   return true;

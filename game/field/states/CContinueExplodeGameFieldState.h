@@ -19,9 +19,11 @@ public:
   void Update(const float& dt) override;
   void Write(KW::COutputStream& out) override;
 
-  // Finds every run of three or more in the lines of the three axes.
+  // Finds every run of three or more in the lines of the three axes and marks the axes of its chips.
   void ScanLines();
   void ScanLine(const CellPoint& start, int direction);
+  // Counts the runs found for the move and its combos; each run of an explosion step is counted once.
+  void CountRuns();
   void Explode();
   void Finish();
 
@@ -39,7 +41,12 @@ protected:
   CellPointSet matchSet;
 
 private:
-  void RegisterRun(const std::vector<CellPoint>& run, int direction);
+  struct Run {
+    std::vector<CellPoint> cells;
+    int direction;
+  };
+
+  void RegisterRun(const Run& run);
   void CreateBonus();
   bool ExplodeBonuses();
   void HexBlast(const CellPoint& bonus);
@@ -50,6 +57,7 @@ private:
   void StartBonusExplosion(const CellPoint& bonus);
   void CleanStone(const CellPoint& cell, const CChipHolder& chip);
 
+  std::vector<Run> runs; // of the last scan
   std::vector<CellPoint> matchedCells;
   std::list<CellPoint> blastedCells;
   std::list<CChipHolder> explodedChips;

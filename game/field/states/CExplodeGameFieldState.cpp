@@ -10,10 +10,13 @@ void CExplodeGameFieldState::Enter(CGameField& board) {
   if (!matchSet.empty()) {
     const CLevelDescription& level = board.GetLevel();
     if (level.extraValues.size() > 1 && level.extraValues[1] > 0) LaunchFires();
-    if (!fires.empty())
+    // The explosion after the flames scans the board again and counts its runs then.
+    if (!fires.empty()) {
       board.SetState(MakeFieldState<CFireActiveGameFieldState>(fires));
-    else
-      Explode();
+      return;
+    }
+    CountRuns();
+    Explode();
     return;
   }
   if (board.segmentalRemoved)

@@ -81,7 +81,7 @@ void CFillGameFieldState::BuildBoard() {
       KW::THolder<CCell> cell = CCell::Create(level.GetSubstrate(r, c));
       field->SetCellAt(p, cell);
       // The block and ice pictures take the substrate's place.
-      if (cell->substrateSprite) cell->substrateSprite->SetPosition(geometry->CellToPoint(p));
+      cell->PlaceAt(geometry->CellToPoint(p));
       const int type = level.GetChipType(r, c);
       if (type == CHIP_LETTER) {
         for (const SLevelLetter& letter : level.letters)

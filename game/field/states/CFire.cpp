@@ -39,13 +39,19 @@ void CFire::Complete() {
   Finish();
 }
 
+CFire::~CFire() { Finish(); }
+
 void CFire::Finish() {
-  if (!sprite) return;
-  sprite->SetVisible(false);
-  sprite->SetDrawablesVisible(false);
+  // The flame leaves the scene; a hidden picture would stay in it.
+  if (sprite) sprite->Clear();
+  sprite.Reset();
 }
 
 void CFire::ClearNegativeChips() {
-  for (const CellPoint& p : path)
-    if (field->GetChipKindAt(p.x, p.y) == CHIP_NEGATIVE) field->GetCellAt(p)->SetChip(CChipHolder());
+  for (const CellPoint& p : path) {
+    const CChipHolder chip = field->GetChipAt(p);
+    if (!chip || chip->GetType() != CHIP_NEGATIVE) continue;
+    field->GetCellAt(p)->SetChip(CChipHolder());
+    field->AddAnimatingChip(chip);
+  }
 }

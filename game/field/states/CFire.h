@@ -14,12 +14,13 @@ class CGameField;
 class CFire : public KW::CRefCount {
 public:
   static KW::THolder<CFire> Create(const CellPoint& start, CGameField* board);
+  ~CFire() override;
 
   void Start();
   void Update(float dt);
   // Reaches every remaining cell at once.
   void Complete();
-  // Empties every cell of the path that holds a negative chip.
+  // Empties every cell of the path that holds a negative chip; the chips finish their explosions off the board.
   void ClearNegativeChips();
   bool IsDone() const { return current >= path.size(); }
 

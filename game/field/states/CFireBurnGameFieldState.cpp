@@ -22,14 +22,15 @@ int& CFireBurnGameFieldState::UpwardSide() {
 void CFireBurnGameFieldState::Enter(CGameField& board) {
   CBaseGameFieldState::Enter(board);
   board.fireBurned = true;
-  bool burned = false;
+  bool changed = false;
   for (int r = board.GetRowCount() - 1; r >= 0; --r)
     for (int c = 0; c < board.GetColumnCount(); ++c) {
       const CChipHolder chip = board.GetChipAt(r, c);
-      if (chip && (chip->GetDecorations() & DECOR_FIRE)) burned = BurnFrom({r, c}) || burned;
+      if (chip && (chip->GetDecorations() & DECOR_FIRE)) changed = BurnFrom({r, c}) || changed;
     }
   wait = 300.f;
-  if (movedCells.empty() && !burned) board.GoToIdle();
+  // Melted ice can free a line: any change goes on through the fall to the line test.
+  if (movedCells.empty() && !changed) board.GoToIdle();
 }
 
 bool CFireBurnGameFieldState::BurnFrom(const CellPoint& p) {
@@ -66,14 +67,13 @@ bool CFireBurnGameFieldState::BurnFrom(const CellPoint& p) {
     }
     side = 1 - side;
   }
-  if (!melt.empty()) {
-    if (chip->GetDecorations() & DECOR_FIRE) chip->PutOutFire();
-    for (const CellPoint& q : melt) {
-      if (const KW::THolder<CCell> cell = board.GetCellAt(q)) cell->IceToSteam();
-      if (const CChipHolder frozen = board.GetChipAt(q); frozen && frozen->IsIced()) frozen->IceToSteam();
-    }
+  if (melt.empty()) return burned;
+  if (chip->GetDecorations() & DECOR_FIRE) chip->PutOutFire();
+  for (const CellPoint& q : melt) {
+    if (const KW::THolder<CCell> cell = board.GetCellAt(q)) cell->IceToSteam();
+    if (const CChipHolder frozen = board.GetChipAt(q); frozen && frozen->IsIced()) frozen->IceToSteam();
   }
-  return burned;
+  return true;
 }
 
 void CFireBurnGameFieldState::Update(const float& dt) {

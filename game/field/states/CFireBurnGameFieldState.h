@@ -20,7 +20,7 @@ public:
   static int& UpwardSide();
 
 private:
-  // One fire chip's turn; true when it burned anything.
+  // One fire chip's turn; true when it changed the board: it burned a chip or melted ice.
   bool BurnFrom(const CellPoint& p);
 
   float wait = 0.f;

@@ -67,10 +67,12 @@ bool CIdleGameFieldState::TestWindow(const CellPoint& start, int direction, std:
       if (type < CHIP_FIRST_COLOUR || type > CHIP_NEGATIVE ||
           type != field->GetChipKindAt(window[pair[1]].x, window[pair[1]].y))
         continue;
+      // Both chips of the swap must be ones the player can select.
       const CellPoint odd = window[pair[2]];
-      if (field->GetChipAt(odd)->CanMove()) {
+      if (field->IsSelectable(odd)) {
         CellPointSet neighbours;
-        field->CollectNeighbours(odd, neighbours, [](CGameField&, const CellPoint&, CBaseChip& c) { return c.CanMove(); });
+        field->CollectNeighbours(odd, neighbours,
+                                 [](CGameField& board, const CellPoint& n, CBaseChip&) { return board.IsSelectable(n); });
         neighbours.erase(window[pair[0]]);
         neighbours.erase(window[pair[1]]);
         for (const CellPoint& n : neighbours)

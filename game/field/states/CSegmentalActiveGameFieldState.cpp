@@ -112,7 +112,12 @@ bool CSegmentalActiveGameFieldState::StartRecord(SegmentRecord& record) {
     }
   if (walkers[0] == walkers[1]) {
     const int w = std::rand() % 2;
-    if (!stopped[w] && field->GetCellAt(walkers[w])) movers[w]->path.push_back(walkers[w]);
+    if (!field->GetCellAt(walkers[w])) {
+      // The walkers met on a hole: both halves are blocked there.
+      stopped[0] = stopped[1] = true;
+    } else if (!stopped[w]) {
+      movers[w]->path.push_back(walkers[w]);
+    }
   }
   const bool anyStopped = stopped[0] || stopped[1];
   if (anyStopped && movers[0]->path.size() < 2 && movers[1]->path.size() < 2) return false;

@@ -343,6 +343,28 @@ TEST_F(GameProcess, EscapeOpensTheInGameMenuOnlyWhileTheGameIsOnTop) {
   EXPECT_EQ(menus, 2);
 }
 
+TEST_F(GameProcess, TheInGameMenuCancelsAWhirlwindBeingAimedAndGivesTheChargeBackOnce) {
+  manager->RegisterScreen("in_game_menu_screen", [] { return THolder<KW::IScreen>(new FakeScreen); });
+  CGameProcessScreen* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  CGameField& field = screen->GetField();
+  ASSERT_TRUE(RunUntilIdle(*screen));
+  field.whirlwindCharge = 10;
+  field.GoToBeforeWhirlWind();
+  ASSERT_EQ(field.GetState()->GetId(), STATE_BEFORE_WHIRLWIND);
+  ASSERT_EQ(field.whirlwindCharge, 0);
+  KW::CallDelegates(KW::GetKeyset()->GetKeyDownEvent(), 17);
+  EXPECT_EQ(Top(), "in_game_menu_screen");
+  EXPECT_EQ(field.GetState()->GetId(), STATE_IDLE);
+  EXPECT_EQ(field.whirlwindCharge, 10);
+  EXPECT_TRUE(field.inputAllowed);
+  EXPECT_FALSE(field.whirlwindCursor);
+  manager->DestroyScreen("in_game_menu_screen");
+  Frames(3);
+  EXPECT_EQ(field.whirlwindCharge, 10);
+  EXPECT_EQ(field.GetState()->GetId(), STATE_IDLE);
+}
+
 TEST_F(GameProcess, AWordLevelShowsItsScrollOnceTheLevelStarts) {
   hge.AddFile("Test\\word.lvl", TestLevel(3, L"AB").Serialize());
   (*KW::CGameProperties::GetInstance())["TestLevelFromLevelEditor"] = L"Test\\word.lvl";

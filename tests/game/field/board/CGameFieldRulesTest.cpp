@@ -136,4 +136,38 @@ TEST_F(RulesTest, LettersFlyOffTheBoardAndCount) {
   EXPECT_EQ(Rows()[0], ".MM");
 }
 
+FakeAnimation* PictureOf(const CChipHolder& chip) { return dynamic_cast<FakeAnimation*>(chip->GetAnimation().Get()); }
+
+TEST_F(RulesTest, AChipThatLeavesTheBoardTakesItsPicturesAlong) {
+  {
+    SCOPED_TRACE("matched, after its explosion; one of them was selected before");
+    Build({"aaaM"});
+    std::vector<FakeAnimation*> pictures;
+    for (int c = 0; c < 3; ++c) pictures.push_back(PictureOf(field.GetChipAt(0, c)));
+    field.GetChipAt(0, 1)->Select();
+    field.GetChipAt(0, 1)->PlayIdle();
+    FakeAnimation* overlay = scene->Last("block.block_select");
+    ASSERT_NE(overlay, nullptr);
+    field.GoToExplode();
+    ASSERT_TRUE(RunUntilIdle());
+    for (FakeAnimation* picture : pictures) EXPECT_GE(picture->clears, 1);
+    EXPECT_GE(overlay->clears, 1);
+  }
+  {
+    SCOPED_TRACE("an artefact put into its pocket");
+    Build({"M"}, L"", {}, {SSpecialCell{0, 0, BLOCK_POCKET}});
+    FakeAnimation* picture = PictureOf(field.GetChipAt(0, 0));
+    field.PutAmuletsInPockets();
+    EXPECT_GE(picture->clears, 1);
+  }
+  {
+    SCOPED_TRACE("the board's chips when it starts again");
+    Build({"ab"});
+    FakeAnimation* pictures[2] = {PictureOf(field.GetChipAt(0, 0)), PictureOf(field.GetChipAt(0, 1))};
+    field.Reset(false);
+    for (FakeAnimation* picture : pictures) EXPECT_GE(picture->clears, 1);
+  }
+}
+
 } // namespace
+

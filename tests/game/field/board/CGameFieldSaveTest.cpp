@@ -2,6 +2,7 @@
 #include "game/field/board/CGameField.h"
 
 #include "core/io/CMemoryStream.h"
+#include "game/field/common/CFieldGeometry.h"
 #include "game/field/goals/CBaseGameStrategy.h"
 #include "tests/game/field/support/BoardFixture.h"
 
@@ -84,6 +85,42 @@ TEST_F(SaveTest, ALevelInProgressComesBackWhole) {
   for (std::size_t i = 0; i < bytes.size(); ++i) EXPECT_EQ(again[i], bytes[i]) << "byte " << i;
 }
 
+TEST_F(SaveTest, TheReadPlacesEveryPictureShowsTheGemAndKeepsCrackedChains) {
+  Build({"ab",
+         "cd"},
+        L"", {}, {SSpecialCell{1, 0, BLOCK_POCKET}});
+  field.GetCellAt({1, 1})->SetSubstrate(SUBSTRATE_GOLD, true);
+  field.GetCellAt({0, 1})->SetFlags(CELL_ICE);
+  for (const auto& [p, chain] : {std::pair{CellPoint{0, 0}, DECOR_CHAIN_2}, {CellPoint{1, 1}, DECOR_SIDE_CHAIN_2}}) {
+    const CChipHolder chip = field.GetChipAt(p);
+    chip->SetDecorations(chain);
+    chip->Explode(p); // cracked from 2 to 1
+    ASSERT_EQ(chip->GetDecorationLevel(DECOR_CHAINED), 1);
+  }
+  field.GoToIdle();
+  Restore(Save());
+  const CFieldGeometry& g = CFieldGeometry::Instance();
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 2; ++c) {
+      SCOPED_TRACE(testing::Message() << r << "," << c);
+      const KW::THolder<CCell> cell = field.GetCellAt({r, c});
+      ASSERT_TRUE(cell && cell->substrateSprite);
+      EXPECT_EQ(cell->substrateSprite->GetPosition(), g.CellToPoint(r, c));
+      EXPECT_EQ(field.GetChipAt(r, c)->GetAnimation()->GetPosition(), g.CellToPoint(r, c));
+    }
+  ASSERT_TRUE(field.GetCellAt({0, 1})->iceSprite);
+  EXPECT_EQ(field.GetCellAt({0, 1})->iceSprite->GetPosition(), g.CellToPoint(0, 1));
+  ASSERT_TRUE(field.GetCellAt({1, 0})->blockSprite);
+  EXPECT_EQ(field.GetCellAt({1, 0})->blockSprite->GetPosition(), g.CellToPoint(1, 0));
+  EXPECT_TRUE(field.GetLevelGem()); // the level's gem sits in the progress bar again
+  for (const auto& [p, picture] : {std::pair{CellPoint{0, 0}, "chain.chain"}, {CellPoint{1, 1}, "chain.chain_lr"}}) {
+    SCOPED_TRACE(picture);
+    EXPECT_EQ(field.GetChipAt(p)->GetDecorationLevel(DECOR_CHAINED), 1);
+    ASSERT_NE(scene->Last(picture), nullptr);
+    EXPECT_EQ(scene->Last(picture)->played.back(), "_chain_1");
+  }
+}
+
 TEST_F(SaveTest, AnExplosionIsFinishedBeforeItIsSaved) {
   Build({"aaaM",
          "MMMM"});
@@ -95,6 +132,21 @@ TEST_F(SaveTest, AnExplosionIsFinishedBeforeItIsSaved) {
   EXPECT_EQ(StateId(), STATE_SEGMENTAL);
   EXPECT_EQ(field.GetStrategy()->levelScore, 30);
   EXPECT_EQ(Rows()[0], "...M");
+}
+
+TEST_F(SaveTest, ASwapSavedWhileItsChipsStillMoveIsPlayedOnAfterTheResume) {
+  // Swapping (0,1) with (1,1) lines up row 0; the level is left before the two chips have settled.
+  Build({"abaM",
+         "MaMM"});
+  field.GoToIdle();
+  field.SelectCell({0, 1});
+  field.SelectCell({1, 1});
+  ASSERT_TRUE(field.moveMade);
+  Restore(Save());
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(field.GetStrategy()->levelScore, 30);
+  EXPECT_EQ(field.movesMade, 1);
+  EXPECT_EQ(Rows()[0].substr(0, 3), "..."); // the line went (this level deals nothing new)
 }
 
 TEST_F(SaveTest, DamagedBuffersAreReadWithoutHarm) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct FireTest : ::testing::Test, BoardFixture {};
@@ -38,8 +40,74 @@ TEST_F(FireTest, FlamesFollowTheLinesAxisToTheFirstHole) {
   EXPECT_EQ(Rows()[5], "MMMa"); // beyond the hole nothing was reached
   EXPECT_EQ(StateId(), STATE_CONTINUE_EXPLODE); // which rescanned and exploded the line
   EXPECT_EQ(Rows()[0], "M.MM");
-  // The rescan after the flames registers the line a second time in this move, which makes it a combo.
-  EXPECT_EQ(goal->levelScore, 30 + 20);
+  // The line is counted once: no combo of its own second sighting.
+  EXPECT_EQ(goal->levelScore, 30);
+  EXPECT_EQ(goal->combosMade, 0);
+  // The flames' pictures leave the scene once they have reached the ends of their paths.
+  ASSERT_EQ(scene->Count("fire.fire_move"), 2);
+  for (FakeAnimation* flame : scene->byName["fire.fire_move"]) EXPECT_GE(flame->clears, 1);
+}
+
+TEST_F(FireTest, AMoveOfFourWithAFireChipScoresAndMakesItsBonusAsWithoutFire) {
+  for (bool fire : {false, true}) {
+    SCOPED_TRACE(fire ? "with a fire chip in the run" : "without fire");
+    // Swapping (0,2) with (1,2) lines up four a in row 0.
+    Build({"aaba",
+           "cdad"},
+          L"", {0, 1});
+    if (fire) field.GetChipAt(0, 0)->SetDecorations(DECOR_FIRE);
+    field.GoToIdle();
+    field.SelectCell({0, 2});
+    field.SelectCell({1, 2});
+    ASSERT_TRUE(field.moveMade);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(goal->levelScore, 30); // three chips: the fourth became the bonus
+    EXPECT_EQ(goal->combosMade, 0);
+    ASSERT_TRUE(field.GetChipAt(0, 2));
+    EXPECT_EQ(field.GetChipAt(0, 2)->GetBonusType(), BONUS_HEX);
+  }
+}
+
+TEST_F(FireTest, ANegativeChipReachedByTwoFlamesCountsOnceAndLeavesWithItsExplosion) {
+  Build({"aaaN"}, L"", {0, 1});
+  field.GetChipAt(0, 0)->SetDecorations(DECOR_FIRE);
+  field.GetChipAt(0, 1)->SetDecorations(DECOR_FIRE);
+  field.GetCellAt({0, 3})->SetSubstrate(SUBSTRATE_GOLD, true);
+  CChipHolder negative = field.GetChipAt(0, 3);
+  negative->SetDecorations(DECOR_ICE);
+  negative->ThickenIce();
+  FakeAnimation* picture = dynamic_cast<FakeAnimation*>(negative->GetAnimation().Get());
+  ASSERT_NE(picture, nullptr);
+  field.GoToExplode();
+  ASSERT_EQ(StateId(), STATE_FIRE_ACTIVE);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(goal->negativesDestroyed, 1);
+  EXPECT_EQ(goal->chipsFromGold, 1);
+  EXPECT_EQ(goal->chipsFromMarble, 3); // the line; the negative's cell counted as gold only
+  EXPECT_EQ(goal->frozenDestroyed, 1);
+  EXPECT_FALSE(negative->IsIced()); // its own ice went with the flames
+  EXPECT_NE(std::find(picture->played.begin(), picture->played.end(), "_explode"), picture->played.end());
+  negative.Reset(); // the board let go of it once its explosion had played
+  EXPECT_GE(picture->clears, 1);
+}
+
+TEST_F(FireTest, AFireChipThatOnlyMeltsItsNeighbourGoesOnToTheLineTest) {
+  // The fire chip cannot sink or burn upward; the frozen a beside it thaws and completes a line.
+  Build({"caaa"});
+  field.GetChipAt(0, 0)->SetDecorations(DECOR_FIRE);
+  const CChipHolder frozen = field.GetChipAt(0, 1);
+  frozen->SetDecorations(DECOR_ICE);
+  for (int i = 0; i < 3; ++i) frozen->ThickenIce();
+  field.GoToFireBurn();
+  EXPECT_FALSE(frozen->IsIced());
+  EXPECT_NE(StateId(), STATE_IDLE);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(goal->levelScore, 30);
+  for (int c = 0; c < 4; ++c) {
+    const CChipHolder chip = field.GetChipAt(0, c);
+    ASSERT_TRUE(chip) << c;
+    EXPECT_FALSE(field.FormsLine(chip->GetType(), {0, c})) << c;
+  }
 }
 
 TEST_F(FireTest, WithoutFireAllowedTheMatchExplodesAtOnce) {

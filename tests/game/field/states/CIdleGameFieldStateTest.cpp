@@ -36,6 +36,33 @@ TEST_F(IdleTest, APossibleMoveNeedsAChipThatCanMove) {
   EXPECT_TRUE(goal->noMoveLeft);
 }
 
+TEST_F(IdleTest, APossibleMoveIsOneTheMouseCanMake) {
+  // Swapping the b at (0,2) with the a at (1,2) lines up row 0; a cell with a pocket or a gate cannot be selected.
+  struct Case {
+    const char* what;
+    std::vector<SSpecialCell> blocks;
+    bool found;
+  } cases[] = {
+      {"no block", {}, true},
+      {"the a stands in a pocket", {{1, 2, BLOCK_POCKET}}, false},
+      {"the a stands in a gate", {{1, 2, BLOCK_GATE}}, false},
+      {"the b stands in a pocket", {{0, 2, BLOCK_POCKET}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build({"aab",
+           "MMa"},
+          L"", {}, c.blocks);
+    KW::THolder<CIdleGameFieldState> idle = Idle();
+    if (c.found) {
+      EXPECT_EQ(idle->GetPossibleMove(), (std::vector<CellPoint>{{0, 2}, {1, 2}}));
+    } else {
+      EXPECT_TRUE(idle->GetPossibleMove().empty());
+    }
+    EXPECT_EQ(goal->noMoveLeft, !c.found);
+  }
+}
+
 TEST_F(IdleTest, NoMoveLeftShowsTheWhirlwindPromptWhenOneIsCharged) {
   Build({"abcd",
          "efgh"});

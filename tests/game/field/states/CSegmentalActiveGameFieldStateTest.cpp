@@ -155,4 +155,30 @@ TEST_F(SegmentalTest, AHoleStopsTheHalvesAndTwoPairsScoreTwice) {
   EXPECT_TRUE(Empty({1, 0}) && Empty({1, 1}) && Empty({1, 5}) && Empty({1, 6}));
 }
 
+TEST_F(SegmentalTest, HalvesBlockedByAHoleEndTheTurn) {
+  struct Case {
+    const char* what;
+    std::string row;
+    CellPoint a, b;         // the two halves
+    CellPoint endA, endB;   // where they stand when the turn is over
+  } cases[] = {
+      {"one hole between them", ". .", {0, 0}, {0, 2}, {0, 0}, {0, 2}},
+      {"they travel up to the hole, then stay", ".a b.", {0, 0}, {0, 4}, {0, 1}, {0, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build({c.row});
+    Put(c.a, CHIP_SEGMENT_HOR_1);
+    Put(c.b, CHIP_SEGMENT_HOR_2);
+    sounds.requests.clear();
+    Enter();
+    ASSERT_TRUE(RunUntilIdle(3000));
+    EXPECT_EQ(field.GetChipKindAt(c.endA.x, c.endA.y), CHIP_SEGMENT_HOR_1);
+    EXPECT_EQ(field.GetChipKindAt(c.endB.x, c.endB.y), CHIP_SEGMENT_HOR_2);
+    EXPECT_EQ(goal->segmentalCollected, 0);
+    const std::vector<std::string> names = sounds.Names();
+    EXPECT_LE(std::count(names.begin(), names.end(), "gravitation_segmental"), 1);
+  }
+}
+
 } // namespace

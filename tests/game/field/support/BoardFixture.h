@@ -56,9 +56,10 @@ struct BoardFixture : FieldFixture {
     return CHIP_NONE;
   }
 
-  // Builds the grid in place (no fill animation) and installs the scripted goal.
+  // Builds the grid in place (no fill animation) and installs the scripted goal; the special cells get their
+  // blocks (pockets and gates).
   void Build(const std::vector<std::string>& rows, const std::wstring& word = L"",
-             const std::vector<int>& extraValues = {}) {
+             const std::vector<int>& extraValues = {}, const std::vector<SSpecialCell>& specials = {}) {
     CLevelDescription level;
     for (const std::string& row : rows) {
       std::vector<SLevelCell> cells;
@@ -70,6 +71,9 @@ struct BoardFixture : FieldFixture {
     level.weights.assign(18, 0);
     level.word = word;
     level.extraValues = extraValues;
+    level.specialCells = specials;
+    for (const SSpecialCell& special : specials)
+      if (special.kind == BLOCK_GATE) level.gates.push_back(special);
     ASSERT_TRUE(field.UseLevel(level, 1));
     goal = KW::THolder<ScriptedGoal>(new ScriptedGoal(&field, &field.GetLevel()));
     field.SetStrategy(goal);
@@ -86,6 +90,8 @@ struct BoardFixture : FieldFixture {
         chip->PlaceAtCell(r, c);
         cell->SetChip(chip);
       }
+    for (const SSpecialCell& special : specials)
+      if (const KW::THolder<CCell> cell = field.GetCellAt({special.row, special.col})) cell->SetBlock(special.kind);
   }
 
   // The board as rows of characters, in the same alphabet.

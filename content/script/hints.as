@@ -80,58 +80,73 @@ void Fill_hints(CResourceReader@ r) {
              HintLine(r, "hint_ingame_1b_3", TEXT_hint_ingame_1b_3));
   r.CreateModule("hint_ingame_3");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_3_1", TEXT_hint_ingame_3_1),
-             HintLine(r, "hint_ingame_3_2", TEXT_hint_ingame_3_2), -1);
+             HintLine(r, "hint_ingame_3_2", TEXT_hint_ingame_3_2),
+             HintLine(r, "hint_ingame_3_3", TEXT_hint_ingame_3_3));
   r.CreateModule("hint_ingame_7");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_7_1", TEXT_hint_ingame_7_1),
-             HintLine(r, "hint_ingame_7_2", TEXT_hint_ingame_7_2), -1);
+             HintLine(r, "hint_ingame_7_2", TEXT_hint_ingame_7_2),
+             HintLine(r, "hint_ingame_7_3", TEXT_hint_ingame_7_3));
   r.CreateModule("hint_ingame_9");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_9_1", TEXT_hint_ingame_9_1),
-             HintLine(r, "hint_ingame_9_2", TEXT_hint_ingame_9_2), -1);
+             HintLine(r, "hint_ingame_9_2", TEXT_hint_ingame_9_2),
+             HintLine(r, "hint_ingame_9_3", TEXT_hint_ingame_9_3));
   r.CreateModule("hint_ingame_10");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_10_1", TEXT_hint_ingame_10_1),
-             HintLine(r, "hint_ingame_10_2", TEXT_hint_ingame_10_2), -1);
+             HintLine(r, "hint_ingame_10_2", TEXT_hint_ingame_10_2),
+             HintLine(r, "hint_ingame_10_3", TEXT_hint_ingame_10_3));
   r.CreateModule("hint_ingame_12");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_12_1", TEXT_hint_ingame_12_1),
-             HintLine(r, "hint_ingame_12_2", TEXT_hint_ingame_12_2), -1);
+             HintLine(r, "hint_ingame_12_2", TEXT_hint_ingame_12_2),
+             HintLine(r, "hint_ingame_12_3", TEXT_hint_ingame_12_3));
   r.CreateModule("hint_ingame_15");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_15_1", TEXT_hint_ingame_15_1),
-             HintLine(r, "hint_ingame_15_2", TEXT_hint_ingame_15_2), -1);
+             HintLine(r, "hint_ingame_15_2", TEXT_hint_ingame_15_2),
+             HintLine(r, "hint_ingame_15_3", TEXT_hint_ingame_15_3));
   r.CreateModule("hint_ingame_25");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_25_1", TEXT_hint_ingame_25_1),
-             HintLine(r, "hint_ingame_25_2", TEXT_hint_ingame_25_2), -1);
+             HintLine(r, "hint_ingame_25_2", TEXT_hint_ingame_25_2),
+             HintLine(r, "hint_ingame_25_3", TEXT_hint_ingame_25_3));
   r.CreateModule("hint_ingame_37");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_37_1", TEXT_hint_ingame_37_1),
-             HintLine(r, "hint_ingame_37_2", TEXT_hint_ingame_37_2), -1);
+             HintLine(r, "hint_ingame_37_2", TEXT_hint_ingame_37_2),
+             HintLine(r, "hint_ingame_37_3", TEXT_hint_ingame_37_3));
   r.CreateModule("hint_ingame_47");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_47_1", TEXT_hint_ingame_47_1),
-             HintLine(r, "hint_ingame_47_2", TEXT_hint_ingame_47_2), -1);
+             HintLine(r, "hint_ingame_47_2", TEXT_hint_ingame_47_2),
+             HintLine(r, "hint_ingame_47_3", TEXT_hint_ingame_47_3));
   r.CreateModule("hint_ingame_51");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_51_1", TEXT_hint_ingame_51_1),
-             HintLine(r, "hint_ingame_51_2", TEXT_hint_ingame_51_2), -1);
+             HintLine(r, "hint_ingame_51_2", TEXT_hint_ingame_51_2),
+             HintLine(r, "hint_ingame_51_3", TEXT_hint_ingame_51_3));
   r.CreateModule("hint_ingame_66");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_66_1", TEXT_hint_ingame_66_1),
-             HintLine(r, "hint_ingame_66_2", TEXT_hint_ingame_66_2), -1);
+             HintLine(r, "hint_ingame_66_2", TEXT_hint_ingame_66_2),
+             HintLine(r, "hint_ingame_66_3", TEXT_hint_ingame_66_3));
   r.CreateModule("hint_ingame_71");
   HintWindow(r, "hint_1", panel, HintLine(r, "hint_ingame_71_1", TEXT_hint_ingame_71_1),
-             HintLine(r, "hint_ingame_71_2", TEXT_hint_ingame_71_2), -1);
+             HintLine(r, "hint_ingame_71_2", TEXT_hint_ingame_71_2),
+             HintLine(r, "hint_ingame_71_3", TEXT_hint_ingame_71_3));
 
   r.CreateModule("bonus_hint");
   HintWindow(r, "bonus_1", panel, HintLine(r, "bonus_hint_1_1", TEXT_bonus_hint_1_1),
-             HintLine(r, "bonus_hint_1_2", TEXT_bonus_hint_1_2), -1);
+             HintLine(r, "bonus_hint_1_2", TEXT_bonus_hint_1_2),
+             HintLine(r, "bonus_hint_1_3", TEXT_bonus_hint_1_3));
   HintWindow(r, "bonus_2", panel, HintLine(r, "bonus_hint_2_1", TEXT_bonus_hint_2_1),
              HintLine(r, "bonus_hint_2_2", TEXT_bonus_hint_2_2), -1);
   HintWindow(r, "bonus_3", panel, HintLine(r, "bonus_hint_3_1", TEXT_bonus_hint_3_1),
-             HintLine(r, "bonus_hint_3_2", TEXT_bonus_hint_3_2), -1);
+             HintLine(r, "bonus_hint_3_2", TEXT_bonus_hint_3_2),
+             HintLine(r, "bonus_hint_3_3", TEXT_bonus_hint_3_3));
   HintWindow(r, "bonus_4", panel, HintLine(r, "bonus_hint_4_1", TEXT_bonus_hint_4_1),
-             HintLine(r, "bonus_hint_4_2", TEXT_bonus_hint_4_2), -1);
+             HintLine(r, "bonus_hint_4_2", TEXT_bonus_hint_4_2),
+             HintLine(r, "bonus_hint_4_3", TEXT_bonus_hint_4_3));
   // The window below the cell points up at it; above the cell, down.
   HintPointer(r, "strelka_1", pointer, 0, 180);
   HintPointer(r, "strelka_2", pointer, 0, 0);
 
   r.CreateModule("hint_combo");
   HintWindow(r, "combo", panel, HintLine(r, "hint_combo_1", TEXT_hint_combo_1),
-             HintLine(r, "hint_combo_2", TEXT_hint_combo_2), -1);
+             HintLine(r, "hint_combo_2", TEXT_hint_combo_2), HintLine(r, "hint_combo_3", TEXT_hint_combo_3));
   r.CreateModule("hint_wirl");
   HintWindow(r, "wirl", panel, HintLine(r, "hint_wirl_1", TEXT_hint_wirl_1), HintLine(r, "hint_wirl_2", TEXT_hint_wirl_2),
-             -1);
+             HintLine(r, "hint_wirl_3", TEXT_hint_wirl_3));
 }

@@ -64,8 +64,10 @@ TEST_F(CheatModeTest, TheCodeOpensTheWayFromTheMainMenuIntoTheChosenLevel) {
   struct Case {
     const char* typed;
     int level;
+    int stagesBefore; // the stages before the chosen level's own
   };
-  const Case cases[] = {{"3", 3}, {"30", 1}}; // the pack has no level 30
+  // Level 30 opens stage 4; the pack has no level 99, which falls back without counting a stage.
+  const Case cases[] = {{"3", 3, 0}, {"30", 30, 3}, {"99", 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     ChooseLevel(c.typed);
@@ -73,14 +75,14 @@ TEST_F(CheatModeTest, TheCodeOpensTheWayFromTheMainMenuIntoTheChosenLevel) {
     EXPECT_FALSE(manager->FindScreen(kMainScreen));
     const CPlayerProfile& profile = CPlayerManager::Instance().GetCurrentProfile();
     EXPECT_EQ(profile.counters[PROFILE_LEVEL], c.level);
-    EXPECT_EQ(profile.counters[PROFILE_STAGES], 0); // no stage was won on the way
+    EXPECT_EQ(profile.counters[PROFILE_STAGES], c.stagesBefore);
     ASSERT_NE(CGameField::GetCurrent(), nullptr);
     EXPECT_EQ(CGameField::GetCurrent()->levelNumber, c.level);
     manager->DestroyAllScreens();
   }
   const std::string log = Log();
   EXPECT_NE(log.find("Load level Binary\\level_03"), std::string::npos);
-  EXPECT_NE(log.find("Level 30 cannot be played: level 1 starts instead"), std::string::npos);
+  EXPECT_NE(log.find("Level 99 cannot be played: level 1 starts instead"), std::string::npos);
   EXPECT_EQ(log.find("not found"), std::string::npos) << log;
 }
 

@@ -269,8 +269,9 @@ protected:
             return Top() == "trofy_screen" && screen->GetFinalePictures().size() == 3;
           },
           2000));
-      // The crawl with the player's name rises into the band at the bottom after some 28 seconds.
-      Frames(1750);
+      // The gates open on the gold, the sun and the glare. (The crawl of the player's name moves on the engine's
+      // own clock, not the game's frames, so in a run this fast it is still below the screen.)
+      Frames(250);
       const std::string shot = Screenshot(shotPrefix + "trophies.png");
       EXPECT_TRUE(ShowsAPicture(shot)) << shot;
       Click(400, 300);

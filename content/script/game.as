@@ -52,6 +52,17 @@ int GamePiece(CResourceReader@ r, const string &in name, int slot) {
   return Sprite(r, name, TEX_game_pieces, slot * 64, 0, 64, 64);
 }
 
+// A clipping of the whole screen's size at `layer`, from its top left corner at the animation's place.
+void BoardClip(CResourceReader@ r, const string &in name, int layer) {
+  r.CreateAnimationData(name);
+  r.AddNamedPart("all", 0, 1000, 0);
+  r.CreateClippingObjectData(name);
+  r.AddOffset(0, 0, HOLD, 1000);
+  r.AddHotspot(0, 0, HOLD, 1000);
+  r.AddLayer(layer, 1000);
+  r.AddZoom(800, 600, HOLD, 1000);
+}
+
 // A background: the picture fills the screen, centred on the root.
 void GameBackground(CResourceReader@ r, int sprite) {
   r.AddNamedPart("all", 0, 1000, 0);
@@ -97,8 +108,12 @@ void Fill_game(CResourceReader@ r) {
   const int small = TextInfo(r, "game_small", FONT_normal, centred, TEXT_game_zero);
   const int label = TextInfo(r, "game_label", FONT_normal, centred, TEXT_game_score);
   const int winTitle = TextInfo(r, "game_win_title", FONT_menu_title, centred, TEXT_game_level_complete);
-  const int winLevel = TextInfo(r, "game_win_level", FONT_normal, centred, TEXT_game_zero);
   const int whirlText = TextInfo(r, "game_whirl_text", FONT_normal, centred, TEXT_game_whirl_ready);
+  const int goalCaption = TextInfo(r, "game_goal_caption", FONT_caption, centred, TEXT_game_goal_caption);
+  const int comboCaption = TextInfo(r, "game_combo_caption", FONT_caption, centred, TEXT_game_combo_caption);
+  const int whirlCaption = TextInfo(r, "game_whirl_caption", FONT_caption, centred, TEXT_game_whirl_caption);
+  const int winLabel = TextInfo(r, "game_win_label", FONT_normal, ALIGN_RIGHT | VALIGN_MIDDLE, TEXT_game_win_level);
+  const int winNumber = TextInfo(r, "game_win_number", FONT_normal, ALIGN_LEFT | VALIGN_MIDDLE, TEXT_game_zero);
 
   r.CreateModule("screen_game");
   // The level bar: the fill, its light, and the place the level's gem drops into at its left end.
@@ -159,6 +174,10 @@ void Fill_game(CResourceReader@ r) {
   MenuFade(r);
   GameElement(r, "_curl", "curl", 176, HUD_TOP + 37, 101, MENU_LENGTH);
   MenuFade(r);
+  // What each bar is, over its trough; the combo meter's name stands clear of the eye at the meter's left end.
+  MenuText(r, "_bar_caption", goalCaption, -140, HUD_TOP + 11, 102);
+  MenuText(r, "_combometr_caption", comboCaption, 68, HUD_TOP + 11, 102);
+  MenuText(r, "_curl_caption", whirlCaption, 176, HUD_TOP + 11, 102);
   MenuElement(r, "_item_menu", "button", 310, HUD_TOP + 36, 110);
 
   // The combo eye over the meter's left end: it opens once three combos are on the meter.
@@ -187,7 +206,15 @@ void Fill_game(CResourceReader@ r) {
   r.AddRotate(0, LINEAR, 600);
   r.AddRotate(360, HOLD, 1);
 
-  // The word scroll under the board; the letters are drawn by the scroll on its "_word" place.
+  // The board's top edge: chips (layers 19 to 27) are drawn only below the clipping of "board_clip", which the
+  // board places at its top edge; "board_clip_end" lets everything drawn after them use the whole screen again.
+  // Each clipping is 800 x 600 pixels from its top left corner.
+  BoardClip(r, "board_clip", 18);
+  BoardClip(r, "board_clip_end", 28);
+
+  // The word scroll under the board; the letters are drawn by the scroll on its "_word" place: the letters still to
+  // take in the dark font at half strength, the taken ones in the light font, so the paper is toned down to a
+  // middle shade on which both read.
   r.CreateAnimationData("roll_word");
   r.AddNamedPart("all", 0, 600, 1);
   r.AddNamedPart("_show", 0, 300, 1);
@@ -197,12 +224,14 @@ void Fill_game(CResourceReader@ r) {
   r.AddHotspot(CENTRE, CENTRE, HOLD, 600);
   r.AddOffset(0, 262, HOLD, 600);
   r.AddLayer(90, 600);
+  r.AddBlendMode(2, 600);
+  r.AddColor(255, 176, 160, 136, HOLD, 600);
   r.AddZoom(10, 100, LINEAR, 300);
   r.AddZoom(100, 100, LINEAR, 300);
   r.AddZoom(10, 100, HOLD, 1);
   r.CreateSpriteObjectData("_word");
   r.AddSpriteIDResource(-1, 600);
-  r.AddOffset(0, 262, HOLD, 600);
+  r.AddOffset(0, 266, HOLD, 600); // the letters' line box sits a little high on its centre
 
   // The half-dark curtain behind questions and pictures, and its short dip between two levels ("all").
   r.CreateModule("screen_common");
@@ -238,7 +267,12 @@ void Fill_game(CResourceReader@ r) {
   r.AddOpaque(255, HOLD, 1600);
   r.AddOpaque(255, LINEAR, 300);
   r.AddOpaque(0, HOLD, 1);
-  TextAt(r, "_level_num", winLevel, 0, 40, 951, 2200);
+  TextAt(r, "_level_label", winLabel, -4, 40, 951, 2200);
+  r.AddOpaque(0, LINEAR, 300);
+  r.AddOpaque(255, HOLD, 1600);
+  r.AddOpaque(255, LINEAR, 300);
+  r.AddOpaque(0, HOLD, 1);
+  TextAt(r, "_level_num", winNumber, 4, 40, 951, 2200);
   r.AddOpaque(0, LINEAR, 300);
   r.AddOpaque(255, HOLD, 1600);
   r.AddOpaque(255, LINEAR, 300);

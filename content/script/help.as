@@ -5,11 +5,7 @@
 const int OVER_MENU = 20;
 
 // A veil over the whole screen, fading with the layout.
-void MenuVeil(CResourceReader@ r, int shade) {
-  SpriteAt(r, "_shade", shade, -400, -300, OVER_MENU, MENU_LENGTH);
-  r.AddZoom(10000, 7500, HOLD, MENU_LENGTH);
-  MenuFade(r);
-}
+void MenuVeil(CResourceReader@ r, int shade) { MenuShade(r, shade, OVER_MENU); }
 
 // A help page: its title and body, held for as long as the page shows.
 void HelpPage(CResourceReader@ r, const string &in name, int title, int body) {

@@ -23,6 +23,21 @@ void MenuFade(CResourceReader@ r) {
 // Hot spots are in ten-thousandths of the picture.
 const int CENTRE = 5000;
 
+// Dialogs over the main menu stand in the middle of its map, left of the column of buttons that starts 192 pixels
+// right of the screen's centre, so they never lie on the menu's panel; they are drawn above every layer of the menu
+// (its first-visit bubble and stage names included). A prompt can open over such a dialog (a new name or a question
+// over the list of players), so prompts lie above dialogs.
+const int DIALOG_X = -104;
+const int DIALOG_LAYER = 50;
+const int PROMPT_LAYER = 70;
+
+// A veil over the whole screen at `layer`, fading with the layout: the screen under a dialog is dimmed.
+void MenuShade(CResourceReader@ r, int shade, int layer) {
+  SpriteAt(r, "_shade", shade, -400, -300, layer, MENU_LENGTH);
+  r.AddZoom(10000, 7500, HOLD, MENU_LENGTH);
+  MenuFade(r);
+}
+
 // A centred picture of a layout.
 void MenuPicture(CResourceReader@ r, const string &in name, int sprite, int x, int y, int layer) {
   SpriteAt(r, name, sprite, x, y, layer, MENU_LENGTH);
@@ -79,8 +94,23 @@ void MenuButton(CResourceReader@ r, int up, int over, int down, int disabled, in
   r.AddColor(255, 170, 172, 178, HOLD, 100);
 }
 
-// The name field: "_enabled" and "_up" show it, "_disabled" dims it; its caret blinks twice a second.
-void MenuEdit(CResourceReader@ r, int field, int caret, int text) {
+// The name field: "_enabled" and "_up" show it, "_disabled" dims it; its caret blinks twice a second. The field is
+// FIELD_WIDTH pixels wide, the width of the narrowest place a name is shown in (the menu's name plate), so the
+// longest name it takes fits everywhere: its picture's left part and its right end, drawn side by side.
+const int FIELD_WIDTH = 184;
+const int FIELD_END = 12;
+
+void FieldPiece(CResourceReader@ r, const string &in name, int sprite, int x) {
+  r.CreateSpriteObjectData(name);
+  r.AddSpriteIDResource(sprite, 200);
+  r.AddHotspot(0, CENTRE, HOLD, 200);
+  r.AddOffset(x, 0, HOLD, 200);
+  r.AddLayer(0, 200);
+  r.AddOpaque(255, HOLD, 100);
+  r.AddOpaque(120, HOLD, 100);
+}
+
+void MenuEdit(CResourceReader@ r, int field, int fieldEnd, int caret, int text) {
   r.CreateAnimationData("caret");
   r.AddNamedPart("all", 0, 1000, 0);
   r.CreateSpriteObjectData("_caret");
@@ -95,19 +125,15 @@ void MenuEdit(CResourceReader@ r, int field, int caret, int text) {
   r.AddNamedPart("_enabled", 0, 100, 1);
   r.AddNamedPart("_up", 0, 100, 1);
   r.AddNamedPart("_disabled", 100, 200, 1);
-  r.CreateSpriteObjectData("_bg");
-  r.AddSpriteIDResource(field, 200);
-  r.AddHotspot(CENTRE, CENTRE, HOLD, 200);
-  r.AddLayer(0, 200);
-  r.AddOpaque(255, HOLD, 100);
-  r.AddOpaque(120, HOLD, 100);
+  FieldPiece(r, "_bg", field, -FIELD_WIDTH / 2);
+  FieldPiece(r, "_bg_end", fieldEnd, FIELD_WIDTH / 2 - FIELD_END);
   r.CreateTextSpriteObjectData("_text");
   r.AddTextSpriteIDResource(text, 200);
-  r.AddOffset(-148, 0, HOLD, 200);
+  r.AddOffset(-FIELD_WIDTH / 2 + 10, 0, HOLD, 200);
   r.AddLayer(1, 200);
   r.CreateSpriteObjectData("_item_cursor");
   r.AddSpriteIDResource(-1, 200);
-  r.AddOffset(-148, 0, HOLD, 200);
+  r.AddOffset(-FIELD_WIDTH / 2 + 10, 0, HOLD, 200);
   r.AddLayer(2, 200);
   r.AddSubstAnimation("main_menu", "caret");
 }
@@ -189,7 +215,9 @@ void Fill_menus(CResourceReader@ r) {
                               TEXH_menu_panel_newplayer);
   const int changePanel = Sprite(r, "menu_panel_changeplayer", TEX_menu_panel_changeplayer, 0, 0,
                                  TEXW_menu_panel_changeplayer, TEXH_menu_panel_changeplayer);
-  const int field = Sprite(r, "menu_edit", TEX_menu_edit, 0, 0, TEXW_menu_edit, TEXH_menu_edit);
+  const int field = Sprite(r, "menu_edit", TEX_menu_edit, 0, 0, FIELD_WIDTH - FIELD_END, TEXH_menu_edit);
+  const int fieldEnd = Sprite(r, "menu_edit_end", TEX_menu_edit, TEXW_menu_edit - FIELD_END, 0, FIELD_END,
+                              TEXH_menu_edit);
   const int caret = Sprite(r, "menu_caret", TEX_menu_caret, 0, 0, TEXW_menu_caret, TEXH_menu_caret);
   const int well = Sprite(r, "menu_list", TEX_menu_list, 0, 0, TEXW_menu_list, TEXH_menu_list);
   const int bar = Sprite(r, "menu_list_line", TEX_menu_list_line, 0, 0, TEXW_menu_list_line, TEXH_menu_list_line);
@@ -206,34 +234,30 @@ void Fill_menus(CResourceReader@ r) {
 
   r.CreateModule("main_menu");
   MenuButton(r, buttonUp, buttonOver, buttonDown, buttonOff, caption);
-  MenuEdit(r, field, caret, line);
+  MenuEdit(r, field, fieldEnd, caret, line);
   MenuList(r, well, bar, line);
   MenuScrollBar(r, track, knob);
 
   // The question: a veil over the screen, a panel, up to three phrases, "yes" and "no".
   r.CreateAnimationData("confirm_screen");
   MenuPhases(r);
-  SpriteAt(r, "_shade", shade, -400, -300, 20, MENU_LENGTH);
-  r.AddZoom(10000, 7500, HOLD, MENU_LENGTH);
-  MenuFade(r);
-  MenuPicture(r, "_panel", confirmPanel, 0, 0, 21);
-  MenuText(r, "_phrase_1", phrase, 0, -72, 23);
-  MenuText(r, "_phrase_2", phrase, 0, -42, 23);
-  MenuText(r, "_phrase_3", phrase, 0, -12, 23);
-  MenuElement(r, "_item_yes", "button", -100, 60, 22);
-  MenuElement(r, "_item_no", "button", 100, 60, 22);
+  MenuShade(r, shade, PROMPT_LAYER);
+  MenuPicture(r, "_panel", confirmPanel, DIALOG_X, 0, PROMPT_LAYER + 1);
+  MenuText(r, "_phrase_1", phrase, DIALOG_X, -72, PROMPT_LAYER + 3);
+  MenuText(r, "_phrase_2", phrase, DIALOG_X, -42, PROMPT_LAYER + 3);
+  MenuText(r, "_phrase_3", phrase, DIALOG_X, -12, PROMPT_LAYER + 3);
+  MenuElement(r, "_item_yes", "button", DIALOG_X - 100, 60, PROMPT_LAYER + 2);
+  MenuElement(r, "_item_no", "button", DIALOG_X + 100, 60, PROMPT_LAYER + 2);
 
   // The new player: a title, the name field and "ok", with the hint below.
   r.CreateAnimationData("newplayer_screen");
   MenuPhases(r);
-  SpriteAt(r, "_shade", shade, -400, -300, 20, MENU_LENGTH);
-  r.AddZoom(10000, 7500, HOLD, MENU_LENGTH);
-  MenuFade(r);
-  MenuPicture(r, "_panel", newPanel, 0, 0, 21);
-  MenuText(r, "_title", newTitle, 0, -80, 23);
-  MenuElement(r, "_item_edit", "edit", 0, -12, 22);
-  MenuElement(r, "_item_ok", "button", 0, 62, 22);
-  MenuText(r, "_hint", hint, 0, 106, 23);
+  MenuShade(r, shade, PROMPT_LAYER);
+  MenuPicture(r, "_panel", newPanel, DIALOG_X, 0, PROMPT_LAYER + 1);
+  MenuText(r, "_title", newTitle, DIALOG_X, -80, PROMPT_LAYER + 3);
+  MenuElement(r, "_item_edit", "edit", DIALOG_X, -12, PROMPT_LAYER + 2);
+  MenuElement(r, "_item_ok", "button", DIALOG_X, 62, PROMPT_LAYER + 2);
+  MenuText(r, "_hint", hint, DIALOG_X, 106, PROMPT_LAYER + 3);
 
   // The change of player: a frame with the title, the list and its scroll bar, "new", "ok" and "remove".
   r.CreateAnimationData("changeplayer_frame");
@@ -249,11 +273,12 @@ void Fill_menus(CResourceReader@ r) {
 
   r.CreateAnimationData("changeplayer_screen");
   MenuPhases(r);
-  MenuElement(r, "_frame", "changeplayer_frame", 0, 0, 10);
-  MenuElement(r, "_item_listbox", "listbox", -16, -36, 12);
-  MenuElement(r, "_item_listbox_slider", "scroll_bar", 168, -36, 12);
-  MenuElement(r, "_item_new", "button", -180, 150, 12);
-  MenuElement(r, "_item_ok", "button", 0, 150, 12);
-  MenuElement(r, "_item_remove", "button", 180, 150, 12);
-  MenuText(r, "_hint", hint, 0, 204, 13);
+  MenuElement(r, "_frame", "changeplayer_frame", DIALOG_X, 0, DIALOG_LAYER + 1); // first: the title goes there
+  MenuShade(r, shade, DIALOG_LAYER);
+  MenuElement(r, "_item_listbox", "listbox", DIALOG_X - 16, -36, DIALOG_LAYER + 2);
+  MenuElement(r, "_item_listbox_slider", "scroll_bar", DIALOG_X + 168, -36, DIALOG_LAYER + 2);
+  MenuElement(r, "_item_new", "button", DIALOG_X - 180, 150, DIALOG_LAYER + 2);
+  MenuElement(r, "_item_ok", "button", DIALOG_X, 150, DIALOG_LAYER + 2);
+  MenuElement(r, "_item_remove", "button", DIALOG_X + 180, 150, DIALOG_LAYER + 2);
+  MenuText(r, "_hint", hint, DIALOG_X, 204, DIALOG_LAYER + 3);
 }

@@ -76,12 +76,12 @@ void OptionsFrame(CResourceReader@ r, int panel, int title) {
   r.AddLayer(3, 100);
 }
 
-// The four settings, one row each, from the row at `top`.
-void OptionsSettings(CResourceReader@ r, int top) {
-  MenuElement(r, "_item_fullscreen", "checkbox", -150, top, 12);
-  MenuElement(r, "_item_cursor", "checkbox", 40, top, 12);
-  MenuElement(r, "_item_music", "slider", 60, top + 60, 12);
-  MenuElement(r, "_item_volume", "slider", 60, top + 110, 12);
+// The four settings, one row each, from the row at `top`, around x and at `layer`.
+void OptionsSettings(CResourceReader@ r, int x, int top, int layer) {
+  MenuElement(r, "_item_fullscreen", "checkbox", x - 150, top, layer);
+  MenuElement(r, "_item_cursor", "checkbox", x + 40, top, layer);
+  MenuElement(r, "_item_music", "slider", x + 60, top + 60, layer);
+  MenuElement(r, "_item_volume", "slider", x + 60, top + 110, layer);
 }
 
 void Fill_options(CResourceReader@ r) {
@@ -91,28 +91,33 @@ void Fill_options(CResourceReader@ r) {
   int label = TextInfo(r, "options_label", FONT_normal, ALIGN_LEFT | VALIGN_MIDDLE, TEXT_menu_blank);
   int rightLabel = TextInfo(r, "options_label_right", FONT_normal, ALIGN_RIGHT | VALIGN_MIDDLE, TEXT_menu_blank);
   int hint = TextInfo(r, "options_hint", FONT_normal, centred, TEXT_menu_blank);
+  int shade = Sprite(r, "options_shade", TEX_menu_shade, 0, 0, TEXW_menu_shade, TEXH_menu_shade);
 
   r.CreateModule("main_menu");
   OptionsCheckBox(r, TEX_options_checkbox, label);
   OptionsSlider(r, TEX_options_slider, rightLabel);
   OptionsFrame(r, panel, title);
 
-  // Options: the settings and "ok"; "credits" is in the layout but the screen keeps it hidden.
+  // Options over the main menu's map, the menu dimmed: the settings and "ok"; "credits" is in the layout but the
+  // screen keeps it hidden.
   r.CreateAnimationData("screen_options");
   MenuPhases(r);
-  MenuElement(r, "_frame", "options_frame", 0, 0, 10);
-  OptionsSettings(r, -100);
-  MenuElement(r, "_item_credits", "button", -100, 140, 12);
-  MenuElement(r, "_item_ok", "button", 0, 140, 12);
-  MenuText(r, "_hint", hint, 0, 186, 13);
+  MenuElement(r, "_frame", "options_frame", DIALOG_X, 0, DIALOG_LAYER + 1); // first: the title goes there
+  MenuShade(r, shade, DIALOG_LAYER);
+  OptionsSettings(r, DIALOG_X, -100, DIALOG_LAYER + 2);
+  MenuElement(r, "_item_credits", "button", DIALOG_X - 100, 140, DIALOG_LAYER + 2);
+  MenuElement(r, "_item_ok", "button", DIALOG_X, 140, DIALOG_LAYER + 2);
+  MenuText(r, "_hint", hint, DIALOG_X, 186, DIALOG_LAYER + 3);
 
-  // The in-game menu: resume, the main menu and help above the same settings.
+  // The in-game menu over the paused board, which it dims: the main menu and help above the same settings, and
+  // "resume" where the options have "ok". Its layers stay below those of the help that it opens over itself.
   r.CreateAnimationData("ingame_menu");
   MenuPhases(r);
   MenuElement(r, "_frame", "options_frame", 0, 0, 10);
-  MenuElement(r, "_item_resume", "button", -160, -100, 12);
-  MenuElement(r, "_item_menu", "button", 0, -100, 12);
-  MenuElement(r, "_item_help", "button", 160, -100, 12);
-  OptionsSettings(r, -30);
+  MenuShade(r, shade, 9);
+  MenuElement(r, "_item_menu", "button", -90, -100, 12);
+  MenuElement(r, "_item_help", "button", 90, -100, 12);
+  OptionsSettings(r, 0, -30, 12);
+  MenuElement(r, "_item_resume", "button", 0, 140, 12);
   MenuText(r, "_hint", hint, 0, 186, 13);
 }

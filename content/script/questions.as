@@ -40,14 +40,12 @@ void Fill_questions(CResourceReader@ r) {
 
   r.CreateAnimationData("continue_restart_cancel_menu");
   MenuPhases(r);
-  MenuElement(r, "_frame", "crc_panel", 0, 0, 21);
-  SpriteAt(r, "_shade", shade, -400, -300, 20, MENU_LENGTH);
-  r.AddZoom(10000, 7500, HOLD, MENU_LENGTH);
-  MenuFade(r);
-  MenuElement(r, "_item_continue", "button", -166, 64, 22);
-  MenuElement(r, "_item_restart", "button", 0, 64, 22);
-  MenuElement(r, "_item_cancel", "button", 166, 64, 22);
-  MenuText(r, "_hint", hint, 0, 108, 23);
+  MenuElement(r, "_frame", "crc_panel", DIALOG_X, 0, DIALOG_LAYER + 1);
+  MenuShade(r, shade, DIALOG_LAYER);
+  MenuElement(r, "_item_continue", "button", DIALOG_X - 166, 64, DIALOG_LAYER + 2);
+  MenuElement(r, "_item_restart", "button", DIALOG_X, 64, DIALOG_LAYER + 2);
+  MenuElement(r, "_item_cancel", "button", DIALOG_X + 166, 64, DIALOG_LAYER + 2);
+  MenuText(r, "_hint", hint, DIALOG_X, 108, DIALOG_LAYER + 3);
 
   // No move left: over the board, which the in-game screen has darkened.
   r.CreateAnimationData("hint_nomoves");
@@ -62,12 +60,10 @@ void Fill_questions(CResourceReader@ r) {
   // The level number of cheat mode: a title, the phrase, the field for the digits and "ok".
   r.CreateAnimationData("cheat_screen");
   MenuPhases(r);
-  SpriteAt(r, "_shade", shade, -400, -300, 20, MENU_LENGTH);
-  r.AddZoom(10000, 7500, HOLD, MENU_LENGTH);
-  MenuFade(r);
-  MenuPicture(r, "_panel", small, 0, 0, 21);
-  MenuText(r, "_title", cheatTitle, 0, -84, 23);
-  MenuText(r, "_phrase_1", phrase, 0, -44, 23);
-  MenuElement(r, "_item_edit", "edit", 0, 4, 22);
-  MenuElement(r, "_item_ok", "button", 0, 64, 22);
+  MenuShade(r, shade, DIALOG_LAYER);
+  MenuPicture(r, "_panel", small, DIALOG_X, 0, DIALOG_LAYER + 1);
+  MenuText(r, "_title", cheatTitle, DIALOG_X, -84, DIALOG_LAYER + 3);
+  MenuText(r, "_phrase_1", phrase, DIALOG_X, -44, DIALOG_LAYER + 3);
+  MenuElement(r, "_item_edit", "edit", DIALOG_X, 4, DIALOG_LAYER + 2);
+  MenuElement(r, "_item_ok", "button", DIALOG_X, 64, DIALOG_LAYER + 2);
 }

@@ -1,12 +1,13 @@
 // The loading screen in module "splash": "screen_splash" with its background, the progress bar "progress" that
 // grows from its left end as the textures load, and the loading text.
 
-// "_show" and "_hide" fade over 400 ms, "_idle" loops in between while the textures load.
-const int SPLASH_FADE = 400;
+// "_show" and "_hide" fade over 200 ms, "_idle" loops in between while the textures load.
+const int SPLASH_FADE = 200;
 const int SPLASH_IDLE = 1000;
 const int SPLASH_LENGTH = SPLASH_FADE + SPLASH_IDLE + SPLASH_FADE;
-// The bar's full length in time: the screen plays it up to the share of textures loaded.
-const int SPLASH_PROGRESS = 2000;
+// The bar's full length in time: the screen plays it up to the share of textures loaded, and to its end once all
+// are, so loading takes at least this long. With the logos' second each, the game is ready in about 3 seconds.
+const int SPLASH_PROGRESS = 600;
 
 // The current child fades in with "_show", stays through "_idle" and fades out with "_hide".
 void SplashFade(CResourceReader@ r) {

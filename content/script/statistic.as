@@ -100,11 +100,17 @@ void StatisticScreen(CResourceReader@ r, const string &in name, const string &in
   MenuElement(r, "_item_ok", "button", 0, 194, STAT_LAYER + 10);
 }
 
-// An item's look: its icon and its count beside it.
-void StatItem(CResourceReader@ r, const string &in name, int icon, int count) {
+// An item's look: what it is, its icon and its count under it.
+void StatItem(CResourceReader@ r, const string &in name, int icon, int count, int caption) {
   StatStill(r, name);
-  StatPicture(r, "_icon", icon, 0, -10, 1);
-  TextAt(r, "_item_num", count, 0, 34, 2, STAT_STILL);
+  TextAt(r, "_caption", caption, 0, -40, 2, STAT_STILL);
+  StatPicture(r, "_icon", icon, 0, 2, 1);
+  r.AddZoom(75, 75, HOLD, STAT_STILL);
+  TextAt(r, "_item_num", count, 0, 38, 2, STAT_STILL);
+}
+
+int StatCaption(CResourceReader@ r, const string &in name, int text) {
+  return TextInfo(r, name, FONT_caption, ALIGN_CENTER | VALIGN_MIDDLE, text);
 }
 
 // The item panel for n items: places 110 pixels apart, centred in the band.
@@ -213,12 +219,12 @@ void Fill_statistic(CResourceReader@ r) {
   StatItemPanel(r, "sub_statistic_5", 5);
   StatItemPanel(r, "sub_statistic_6", 6);
 
-  StatItem(r, "_item_segmental", segmental, plain);
-  StatItem(r, "_item_gold", gold, plain);
-  StatItem(r, "_item_silver", silver, plain);
-  StatItem(r, "_item_negative", negative, plain);
-  StatItem(r, "_item_amulet", amulet, plain);
-  StatItem(r, "_item_word", word, plain);
+  StatItem(r, "_item_segmental", segmental, plain, StatCaption(r, "statistic_caption_segmental", TEXT_statistic_item_segmental));
+  StatItem(r, "_item_gold", gold, plain, StatCaption(r, "statistic_caption_gold", TEXT_statistic_item_gold));
+  StatItem(r, "_item_silver", silver, plain, StatCaption(r, "statistic_caption_silver", TEXT_statistic_item_silver));
+  StatItem(r, "_item_negative", negative, plain, StatCaption(r, "statistic_caption_negative", TEXT_statistic_item_negative));
+  StatItem(r, "_item_amulet", amulet, plain, StatCaption(r, "statistic_caption_amulet", TEXT_statistic_item_amulet));
+  StatItem(r, "_item_word", word, plain, StatCaption(r, "statistic_caption_word", TEXT_statistic_item_word));
 
   // Score well with the combos made: "12 combos" above the score.
   StatStill(r, "s_c_statistic_1");

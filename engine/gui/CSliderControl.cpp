@@ -52,6 +52,10 @@ void CSliderControl::Load(const std::string& controlName, THolder<IScreen> scree
 void CSliderControl::MeasureTrack() {
   // A layout without a cursor leaves the slider without a track: it keeps its value but draws nothing.
   if (!cursor || !drawable) return;
+  // The caller has just played "all" again. Children of an animation that stood still take up their tracks only
+  // from the refresh after the one that woke them, so without a second refresh the cursor would still stand at
+  // the value last shown and the track would begin there.
+  drawable->Refresh();
   trackStart = cursor->GetPosition();
   drawable->ShowFrame(drawable->GetEnd());
   trackEnd = cursor->GetPosition();

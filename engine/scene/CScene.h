@@ -45,6 +45,10 @@ public:
 
   int GetAnimationCount() const { return static_cast<int>(animations.Size()); }
   int GetDrawableCount() const { return static_cast<int>(drawables.Size()); }
+  // Calls f with every drawable, in drawing order once the scene has sorted them.
+  template <class F> void ForEachDrawable(F&& f) {
+    drawables.ForEach([&](const DrawableHandle& d, TSceneList<DrawableHandle>::Entry&) { f(d); });
+  }
 
 private:
   template <class F> void ForEachAnimation(F&& f);

@@ -39,6 +39,8 @@ public:
   THolder<CButtonControl> CreateButton(const std::string& name) override;
   THolder<CBaseControl> FindControl(const std::string& name) override;
   int GetControlCount() override { return static_cast<int>(controls.size()); }
+  // The controls in the order they were made.
+  const std::vector<THolder<CBaseControl>>& GetControls() const { return controls; }
   THolder<IScene> GetScene() override { return scene; }
   void AddCommand(const std::string&, const std::string&, bool, int) override {}
   void AddKey(int key, const std::string& command, bool needsConfirm, int flags) override;
@@ -92,7 +94,6 @@ protected:
   bool GetHideFlag() const { return hideFlag; }
   // Whether the next activation plays "_show" again.
   void SetReShow(bool value) { reShow = value; }
-  const std::vector<THolder<CBaseControl>>& GetControls() const { return controls; }
 
 private:
   template <class C> THolder<C> Prepare(THolder<C> control, const std::string& controlName);

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -61,6 +62,14 @@ bool CSdlEngine::NeedRenderer(const char* operation) {
 
 bool CSdlEngine::System_Initiate() {
   if (initiated) return true;
+  // Chosen before SDL starts: the OpenGL probe runs in a child process that must not share our display.
+  const char* video = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool headless = video && (SDL_strcmp(video, "offscreen") == 0 || SDL_strcmp(video, "dummy") == 0);
+  std::optional<CRendererChoice::DisplayHold> hold;
+  if (!headless) hold.emplace();
+  const CRendererChoice choice = CRendererChoice::Choose(SDL_getenv("TARNOVIA_RENDERER"),
+                                                         SDL_GetHint(SDL_HINT_RENDER_DRIVER), headless,
+                                                         &CRendererChoice::ProbeOpenGl);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     Fail(std::string("Can't start SDL: ") + SDL_GetError());
     return false;
@@ -70,13 +79,15 @@ bool CSdlEngine::System_Initiate() {
   const Uint32 flags = SDL_WINDOW_SHOWN | (windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth, screenHeight,
                             flags);
-  if (window) renderer = CSdlRenderer::Create(window, screenWidth, screenHeight, [this](const std::string& m) { Note(m); });
+  if (window)
+    renderer = CSdlRenderer::Create(window, screenWidth, screenHeight, choice.kind == CRendererChoice::Kind::Software,
+                                    [this](const std::string& m) { Note(m); });
   if (!window || !renderer) {
     Fail(std::string("Can't create the window: ") + SDL_GetError());
     System_Shutdown();
     return false;
   }
-  if (fpsLimit < 0) renderer->SetVSync(true);
+  ApplyFrameRate();
   ApplyIcon();
   SDL_ShowCursor(hideMouse ? SDL_DISABLE : SDL_ENABLE);
   if (useSound) audio.Open();
@@ -84,8 +95,8 @@ bool CSdlEngine::System_Initiate() {
   clock.Start();
   focused = true;
   initiated = true;
-  System_Log("Engine started: %s video, %s renderer, %dx%d", SDL_GetCurrentVideoDriver(), renderer->Name().c_str(),
-             screenWidth, screenHeight);
+  System_Log("Engine started: %s video, %s renderer (%s), %dx%d, vsync %s", SDL_GetCurrentVideoDriver(),
+             renderer->Name().c_str(), choice.reason.c_str(), screenWidth, screenHeight, vsyncPaces ? "on" : "off");
   return true;
 }
 
@@ -123,6 +134,7 @@ bool CSdlEngine::PumpEvents() {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+      if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) ApplyFrameRate();
     } else if (focused) {
       input.HandleEvent(event);
     }
@@ -146,7 +158,8 @@ bool CSdlEngine::System_Start() {
       SDL_WaitEventTimeout(nullptr, 100);
       continue;
     }
-    clock.BeginFrame(fpsLimit);
+    clock.BeginFrame(CFrameClock::PacedLimit(fpsLimit, vsyncPaces, refreshRate));
+    CheckVSync();
     const bool done = frameFunc();
     input.EndFrame();
     if (done) break;
@@ -183,7 +196,31 @@ void CSdlEngine::ApplyIcon() {
 }
 
 void CSdlEngine::ApplyWindowed() {
-  if (window) SDL_SetWindowFullscreen(window, windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+  if (!window) return;
+  SDL_SetWindowFullscreen(window, windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+  // Without a window manager nothing gives the window its own size back.
+  if (windowed) SDL_SetWindowSize(window, screenWidth, screenHeight);
+  ApplyFrameRate();
+}
+
+void CSdlEngine::ApplyFrameRate() {
+  if (!renderer) return;
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  refreshRate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+  renderer->SetVSync(fpsLimit != 0);
+  vsyncPaces = fpsLimit != 0 && renderer->VSync() && !vsyncIgnored;
+}
+
+void CSdlEngine::CheckVSync() {
+  // A display can accept vsync and still let every present through at once: then the limiter caps the frames
+  // at its refresh rate. The first second holds the start-up and is not judged.
+  if (!vsyncPaces || clock.CountedSeconds() < 2) return;
+  const int display = refreshRate > 0 ? refreshRate : CFrameClock::kDefaultRefresh;
+  if (clock.Fps() <= display + display / 4) return;
+  vsyncPaces = false;
+  vsyncIgnored = true;
+  System_Log("Vsync does not pace the frames (%d a second): capped at %d a second", clock.Fps(), display);
 }
 
 void CSdlEngine::System_SetStateBool(hgeBoolState state, bool value) {
@@ -225,7 +262,7 @@ void CSdlEngine::System_SetStateInt(hgeIntState state, int value) {
   case HGE_MUSVOLUME: musVolume = value; return;
   case HGE_FPS:
     fpsLimit = value;
-    if (renderer) renderer->SetVSync(value < 0);
+    ApplyFrameRate();
     return;
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/HGE.h"
 #include "platform/sdl/CFrameClock.h"
 #include "platform/sdl/CIniFile.h"
+#include "platform/sdl/CRendererChoice.h"
 #include "platform/sdl/CResourceLoader.h"
 #include "platform/sdl/CSdlAudio.h"
 #include "platform/sdl/CSdlInput.h"
@@ -109,6 +110,9 @@ public:
     if (renderer) renderer->SetTransform(x, y, dx, dy, rot, hscale, vscale);
   }
 
+  // The renderer behind the graphics calls (null before System_Initiate), for tools that measure it.
+  CSdlRenderer* Renderer() const { return renderer.get(); }
+
   HTARGET Target_Create(int width, int height, bool zbuffer) override;
   void Target_Free(HTARGET target) override {
     if (renderer) renderer->FreeTarget(target);
@@ -140,6 +144,9 @@ private:
   bool PumpEvents();
   void SetFocus(bool focused);
   void ApplyWindowed();
+  // Vsync and the display's refresh rate for the frame-rate limit, after it or the display changed.
+  void ApplyFrameRate();
+  void CheckVSync();
   // The icon state names an image file, read through the resource loader.
   void ApplyIcon();
   bool NeedRenderer(const char* operation);
@@ -167,4 +174,7 @@ private:
   std::string title = "Tarnovia", icon, iniName, logName = "tarnovia.log";
   int screenWidth = 800, screenHeight = 600, fxVolume = 100, musVolume = 100, fpsLimit = 0;
   bool windowed = true, useSound = true, hideMouse = false;
+  int refreshRate = 0;       // of the window's display; 0 when it reports none
+  bool vsyncPaces = false;   // the renderer presents in step with the display
+  bool vsyncIgnored = false; // measured: it does not, whatever it says
 };

@@ -17,6 +17,13 @@ SDL_Color ColorOf(DWORD c) {
                    static_cast<Uint8>(c >> 24)};
 }
 
+bool AllOpaque(const DWORD* pixels, int w, int h, int pitchPixels) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((pixels[y * pitchPixels + x] >> 24) != 0xFF) return false;
+  return true;
+}
+
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int access, int w, int h) {
   const Uint32 format = access == SDL_TEXTUREACCESS_TARGET ? kTargetFormat : kFormat;
   SDL_Texture* texture = SDL_CreateTexture(renderer, format, access, w, h);
@@ -27,42 +34,33 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int access, int w, int h) {
 }
 } // namespace
 
-std::unique_ptr<CSdlRenderer> CSdlRenderer::Create(SDL_Window* window, int width, int height, LogFunc log) {
+std::unique_ptr<CSdlRenderer> CSdlRenderer::Create(SDL_Window* window, int width, int height, bool software,
+                                                   LogFunc log) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // We are the only user of the renderer, so SDL may keep our draw calls queued.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // Without a display (offscreen, dummy) there is no graphics card to gain from: the software renderer
-  // draws the same pictures on every machine and loads no GL driver, unless a renderer is asked for by name.
-  const char* video = SDL_GetCurrentVideoDriver();
-  const bool headless = video && (SDL_strcmp(video, "offscreen") == 0 || SDL_strcmp(video, "dummy") == 0);
-  if (headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* renderer = nullptr;
-  if (!headless || SDL_GetHint(SDL_HINT_RENDER_DRIVER))
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) {
+    // The software renderer's picture goes to the window's own surface: shown through OpenGL it would cost
+    // an upload and a draw of the whole window every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
   if (!renderer) {
     log(std::string("Can't create renderer: ") + SDL_GetError());
     return nullptr;
   }
   SDL_RenderSetLogicalSize(renderer, width, height);
-  SDL_Texture* screen = MakeTexture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!screen) {
-    log(std::string("Can't create the screen texture: ") + SDL_GetError());
-    SDL_DestroyRenderer(renderer);
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
-  std::unique_ptr<CSdlRenderer> r(new CSdlRenderer(renderer, screen, width, height, std::move(log)));
-  // The screen starts black rather than with whatever the memory held.
+  std::unique_ptr<CSdlRenderer> r(new CSdlRenderer(renderer, width, height, std::move(log)));
+  // The window starts black rather than with whatever the memory held.
   r->BeginScene(0);
-  r->Clear(0xFF000000);
   r->EndScene();
   return r;
 }
 
-CSdlRenderer::CSdlRenderer(SDL_Renderer* r, SDL_Texture* s, int w, int h, LogFunc logFunc)
-    : renderer(r), width(w), height(h), log(std::move(logFunc)) {
-  screen.texture = s;
+CSdlRenderer::CSdlRenderer(SDL_Renderer* r, int w, int h, LogFunc logFunc)
+    : renderer(r), width(w), height(h), log(std::move(logFunc)), keepsWindow(Name() == "software") {
   screen.width = w;
   screen.height = h;
   screen.target = true;
@@ -70,7 +68,7 @@ CSdlRenderer::CSdlRenderer(SDL_Renderer* r, SDL_Texture* s, int w, int h, LogFun
 
 CSdlRenderer::~CSdlRenderer() {
   for (CSdlTexture* tex : textures) FreeRecord(tex);
-  SDL_DestroyTexture(screen.texture);
+  if (screen.texture) SDL_DestroyTexture(screen.texture);
   SDL_DestroyRenderer(renderer);
 }
 
@@ -79,7 +77,34 @@ std::string CSdlRenderer::Name() const {
   return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
 }
 
-void CSdlRenderer::SetVSync(bool on) { SDL_RenderSetVSync(renderer, on ? 1 : 0); }
+void CSdlRenderer::SetVSync(bool on) {
+  // The software renderer's picture reaches the display with no vblank to wait for: SDL would only sleep a
+  // whole number of milliseconds between presents, 62.5 frames a second for 60. The frame clock paces it.
+  SDL_RenderSetVSync(renderer, on && !keepsWindow ? 1 : 0);
+}
+
+bool CSdlRenderer::VSync() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+CSdlRenderer::TextureStats CSdlRenderer::Textures() const {
+  TextureStats stats;
+  const auto bytes = [](const CSdlTexture& t) { return 4LL * t.width * t.height; };
+  for (const CSdlTexture* tex : textures) {
+    (tex->target ? stats.targets : stats.textures) += 1;
+    (tex->target ? stats.targetBytes : stats.textureBytes) += bytes(*tex);
+    if (tex->silhouette) {
+      ++stats.silhouettes;
+      stats.silhouetteBytes += bytes(*tex);
+    }
+  }
+  if (screen.texture) {
+    ++stats.targets;
+    stats.targetBytes += bytes(screen);
+  }
+  return stats;
+}
 
 CSdlTexture* CSdlRenderer::Find(HTEXTURE tex) const {
   auto* record = reinterpret_cast<CSdlTexture*>(tex);
@@ -93,6 +118,7 @@ HTEXTURE CSdlRenderer::Add(SDL_Texture* texture, int w, int h, bool target, bool
   record->height = h;
   record->target = target;
   record->blank = blank;
+  record->opaque = target;
   textures.insert(record);
   return reinterpret_cast<HTEXTURE>(record);
 }
@@ -118,6 +144,7 @@ bool CSdlRenderer::BeginScene(HTARGET target) {
     log("Gfx_BeginScene: invalid render target");
     return false;
   }
+  if (tex == &screen) ChooseScreenPass();
   current = tex;
   tex->blank = false;
   tex->silhouetteStale = true;
@@ -125,24 +152,52 @@ bool CSdlRenderer::BeginScene(HTARGET target) {
   transformed = false;
   SDL_SetRenderTarget(renderer, tex->texture);
   SDL_RenderSetClipRect(renderer, nullptr);
+  if (tex == &screen && !screen.texture) PrepareWindow();
   return true;
+}
+
+void CSdlRenderer::ChooseScreenPass() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  // The software renderer scales each picture it draws into a larger window several times slower than it draws
+  // it unscaled: there the frame is drawn at the logical size and copied into the window once, scaled.
+  const bool scaled = keepsWindow && (w != width || h != height);
+  if (scaled && !screen.texture) {
+    screen.texture = MakeTexture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (screen.texture) SDL_SetTextureBlendMode(screen.texture, SDL_BLENDMODE_NONE);
+  } else if (!scaled && screen.texture) {
+    SDL_DestroyTexture(screen.texture);
+    screen.texture = nullptr;
+  }
+}
+
+void CSdlRenderer::PrepareWindow() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  // The software renderer's surface keeps the last picture and the bars beside it until the window changes
+  // size; a swapped OpenGL back buffer holds nothing defined.
+  if (keepsWindow && w == outputW && h == outputH) return;
+  outputW = w;
+  outputH = h;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
 }
 
 void CSdlRenderer::EndScene() {
   if (!current) return;
   Flush();
   if (current == &screen) {
-    SDL_SetRenderTarget(renderer, nullptr);
-    // Bars are left beside the picture only when the window's shape differs from the screen's.
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    if (outW * height != outH * width) {
-      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-      SDL_RenderClear(renderer);
+    if (screen.texture) {
+      SDL_SetRenderTarget(renderer, nullptr);
+      PrepareWindow();
+      // Scaled to the window and letterboxed by the logical size.
+      SDL_RenderCopy(renderer, screen.texture, nullptr, nullptr);
+      ++counting.drawCalls;
+      counting.vertices += 4;
     }
-    // Scaled to the window and letterboxed by the logical size.
-    SDL_RenderCopy(renderer, screen.texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
+    lastFrame = counting;
+    counting = {};
   }
   current = nullptr;
   SDL_SetRenderTarget(renderer, nullptr);
@@ -153,7 +208,16 @@ void CSdlRenderer::Clear(DWORD color) {
   Flush();
   const SDL_Color c = ColorOf(color);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer);
+  if (current != &screen) {
+    SDL_RenderClear(renderer);
+    return;
+  }
+  // SDL clears the whole window; the screen is the logical rectangle inside the bars.
+  const SDL_Rect all{0, 0, width, height};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer, &all);
+  ++counting.drawCalls;
+  counting.vertices += 4;
 }
 
 void CSdlRenderer::RenderQuad(const hgeQuad& quad) {
@@ -184,21 +248,39 @@ void CSdlRenderer::Flush() {
   // Taken out first: making the silhouette reads pixels back, which flushes again.
   std::swap(batch, drawing);
   SDL_Texture* texture = batchRecord ? batchRecord->texture : nullptr;
-  const SDL_BlendMode mode = (batchBlend & BLEND_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+  SDL_BlendMode mode = (batchBlend & BLEND_ALPHABLEND) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+  // An opaque picture in full light covers what lies below: copying it is the same and costs far less.
+  if (mode == SDL_BLENDMODE_BLEND && !(batchBlend & BLEND_COLORADD) && batchRecord && batchRecord->opaque &&
+      std::all_of(drawing.begin(), drawing.end(), [](const SDL_Vertex& v) { return v.color.a == 255; }))
+    mode = SDL_BLENDMODE_NONE;
   if (batchBlend & BLEND_COLORADD) {
     // texel + colour = the texel in white light, then the colour through the texel's alpha added on top.
     SDL_Texture* silhouette = batchRecord ? Silhouette(*batchRecord) : nullptr;
     scratch = drawing;
     for (SDL_Vertex& v : scratch) v.color.r = v.color.g = v.color.b = 255;
-    DrawBatch(texture, mode, scratch);
-    if (silhouette) DrawBatch(silhouette, SDL_BLENDMODE_ADD, drawing);
+    DrawBatch(texture, mode, scratch, false);
+    if (silhouette) DrawBatch(silhouette, SDL_BLENDMODE_ADD, drawing, true);
   } else {
-    DrawBatch(texture, mode, drawing);
+    DrawBatch(texture, mode, drawing, false);
   }
   drawing.clear();
 }
 
-void CSdlRenderer::DrawBatch(SDL_Texture* texture, SDL_BlendMode mode, const std::vector<SDL_Vertex>& vertices) {
+void CSdlRenderer::DrawBatch(SDL_Texture* texture, SDL_BlendMode mode, const std::vector<SDL_Vertex>& vertices,
+                             bool silhouette) {
+  ++counting.drawCalls;
+  counting.vertices += static_cast<int>(vertices.size());
+  if (drawListener) {
+    DrawCall call;
+    call.tex = texture ? batchTex : 0;
+    call.silhouette = silhouette;
+    call.toScreen = current == &screen;
+    call.blend = mode;
+    call.vertices = vertices.data();
+    call.count = static_cast<int>(vertices.size());
+    if (clipping) call.clip = clip;
+    drawListener(call);
+  }
   const size_t quads = vertices.size() / 4;
   for (size_t q = indices.size() / 6; q < quads; ++q) {
     const int base = static_cast<int>(q * 4);
@@ -263,6 +345,7 @@ bool CSdlRenderer::ReadPixels(CSdlTexture& tex, const SDL_Rect& rect, DWORD* out
     std::fill(out, out + static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h), 0u);
     return true;
   }
+  if (&tex == &screen && !screen.texture) return ReadWindow(out);
   SDL_Texture* temp = nullptr;
   SDL_Rect from = rect;
   if (tex.target) {
@@ -294,6 +377,32 @@ bool CSdlRenderer::ReadScreen(std::vector<DWORD>& pixels, int* w, int* h) {
   *w = width;
   *h = height;
   return ReadPixels(screen, SDL_Rect{0, 0, width, height}, pixels.data());
+}
+
+bool CSdlRenderer::ReadWindow(DWORD* out) {
+  // SDL reads the window inside the bars, in the window's pixels.
+  SDL_SetRenderTarget(renderer, nullptr);
+  float sx = 1.f, sy = 1.f;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  const int w = std::max(1, static_cast<int>(std::lround(width * sx)));
+  const int h = std::max(1, static_cast<int>(std::lround(height * sy)));
+  SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat);
+  SDL_Surface* logical = SDL_CreateRGBSurfaceWithFormatFrom(out, width, height, 32, width * 4, kFormat);
+  bool ok = shown && logical && SDL_RenderReadPixels(renderer, nullptr, kFormat, shown->pixels, shown->pitch) == 0;
+  if (ok && (w != width || h != height)) {
+    ok = SDL_SoftStretchLinear(shown, nullptr, logical, nullptr) == 0;
+  } else if (ok) {
+    for (int row = 0; row < height; ++row)
+      std::copy_n(static_cast<const DWORD*>(shown->pixels) + row * (shown->pitch / 4), width, out + row * width);
+  }
+  if (!ok) log(std::string("Can't read the screen: ") + SDL_GetError());
+  SDL_FreeSurface(logical);
+  SDL_FreeSurface(shown);
+  // The window is opaque whatever its back buffer keeps in alpha.
+  if (ok)
+    for (size_t i = 0; i < static_cast<size_t>(width) * static_cast<size_t>(height); ++i) out[i] |= 0xFF000000u;
+  RestoreTarget();
+  return ok;
 }
 
 HTARGET CSdlRenderer::CreateTarget(int w, int h) {
@@ -351,12 +460,15 @@ HTEXTURE CSdlRenderer::LoadTexture(const void* data, DWORD size, const char* nam
   SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
   if (texture) SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch);
   const int w = pixels->w, h = pixels->h;
+  const bool opaque = AllOpaque(static_cast<const DWORD*>(pixels->pixels), w, h, pixels->pitch / 4);
   SDL_FreeSurface(pixels);
   if (!texture) {
     log(std::string("Can't create texture ") + (name ? name : "") + ": " + SDL_GetError());
     return 0;
   }
-  return Add(texture, w, h, false, false);
+  const HTEXTURE handle = Add(texture, w, h, false, false);
+  Find(handle)->opaque = opaque;
+  return handle;
 }
 
 void CSdlRenderer::FreeTexture(HTEXTURE handle) {
@@ -403,6 +515,10 @@ void CSdlRenderer::UnlockTexture(HTEXTURE handle) {
   if (!tex->lockReadOnly) {
     if (tex == batchRecord) Flush();
     SDL_UpdateTexture(tex->texture, &tex->lockRect, tex->lockPixels.data(), tex->lockRect.w * 4);
+    const bool whole = tex->lockRect.w == tex->width && tex->lockRect.h == tex->height;
+    // Opaque texels written into part of a texture leave the rest as it was.
+    const bool written = AllOpaque(tex->lockPixels.data(), tex->lockRect.w, tex->lockRect.h, tex->lockRect.w);
+    tex->opaque = written && (whole || tex->opaque);
     tex->blank = false;
     tex->silhouetteStale = true;
   }

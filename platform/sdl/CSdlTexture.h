@@ -13,6 +13,7 @@ struct CSdlTexture {
   int height = 0;
   bool target = false; // a render target's texture
   bool blank = false;  // never written since it was created: reads as transparent black
+  bool opaque = false; // every texel's alpha is 255 (a target's always): blending it over is a plain copy
 
   // Colour-add drawing needs the texture's alpha with white colour; made on first use.
   SDL_Texture* silhouette = nullptr;

@@ -26,6 +26,10 @@ TEST_F(CSdlEngineTest, WindowFollowsTheStates) {
   EXPECT_FALSE(hge->System_GetState(HGE_WINDOWED));
   hge->System_SetState(HGE_WINDOWED, true);
   EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h); // the game's own size again, not the desktop's
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
   hge->System_SetState(HGE_SCREENWIDTH, 640); // too late once the window is open
   EXPECT_EQ(hge->System_GetState(HGE_SCREENWIDTH), 800);
 }

@@ -1,10 +1,14 @@
 // The SDL renderer headless: quads with vertex colours and blend modes, textures, clipping, targets and
 // snapshots, read back and probed.
 #include "tests/integration/SdlTestEngine.h"
+#include "tests/integration/Shot.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +155,95 @@ TEST_F(CSdlRendererTest, PngTextureDrawsOnTheScreenAndInTheSnapshot) {
   SDL_FreeSurface(argb);
   hge->Texture_Free(tex);
 }
+
+// The whole window as it shows now, bars included, as 0xAARRGGBB.
+std::vector<Uint32> ReadWholeWindow(SDL_Renderer* renderer, int* w, int* h) {
+  int logicalW = 0, logicalH = 0;
+  SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+  SDL_RenderSetLogicalSize(renderer, 0, 0); // SDL reads inside the logical viewport only
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_GetRendererOutputSize(renderer, w, h);
+  std::vector<Uint32> pixels(static_cast<size_t>(*w) * static_cast<size_t>(*h));
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), *w * 4) != 0) pixels.clear();
+  SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+  return pixels;
+}
+
+// The frame's left half red over a blue clear, in windows of four shapes: the screen's own size, bars beside the
+// picture, a picture scaled up, and the full screen; on the software renderer and on OpenGL (Mesa's, here).
+class ScreenShapesTest : public SdlTestEngine, public ::testing::WithParamInterface<const char*> {
+protected:
+  void SetUp() override {
+    SdlTestEngine::SetUp();
+    setenv("TARNOVIA_RENDERER", GetParam(), 1);
+  }
+  void TearDown() override {
+    unsetenv("TARNOVIA_RENDERER");
+    SdlTestEngine::TearDown();
+  }
+};
+
+TEST_P(ScreenShapesTest, TheScreenIsDrawnInOnePassScaledAndLetterboxed) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Mesa's OpenGL driver keeps allocations past its unloading, which the leak checker reports as ours.
+  if (std::string(GetParam()) != "software") GTEST_SKIP() << "OpenGL is not run under the sanitizers";
+#endif
+  ASSERT_TRUE(Start());
+  HGE* hge = engine.get();
+  const bool software = engine->Renderer()->Name() == "software";
+  if (!software && std::string(GetParam()) == "software") FAIL() << "not the software renderer";
+  if (software && std::string(GetParam()) != "software") GTEST_SKIP() << "no OpenGL renderer here";
+  auto* window = static_cast<SDL_Window*>(hge->System_GetState(HGE_HWND));
+  struct Shape {
+    int w, h;
+    bool windowed;
+  };
+  std::vector<Shape> shapes{{800, 600, true}, {1000, 600, true}, {1600, 1200, true}, {0, 0, false}};
+  // The offscreen driver's OpenGL surface keeps the size it was made with: only the screen's own size is real.
+  if (!software && std::string(SDL_GetCurrentVideoDriver()) == "offscreen") shapes.resize(1);
+  for (const Shape shape : shapes) {
+    hge->System_SetState(HGE_WINDOWED, shape.windowed);
+    if (shape.windowed) SDL_SetWindowSize(window, shape.w, shape.h);
+    // A few frames: an X server takes a moment to give the window its new size.
+    for (int frame = 0; frame < 3; ++frame) {
+      SDL_Delay(frame ? 20 : 0);
+      SDL_PumpEvents();
+      ASSERT_TRUE(hge->Gfx_BeginScene());
+      hge->Gfx_Clear(0xFF000080);
+      hgeQuad q = Quad(0, 0, 400, 600, 0xFFFF0000);
+      hge->Gfx_RenderQuad(&q);
+      hge->Gfx_EndScene();
+    }
+
+    int w = 0, h = 0;
+    const std::vector<Uint32> px = ReadWholeWindow(engine->Renderer()->Renderer(), &w, &h);
+    ASSERT_FALSE(px.empty());
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    // The clear and the quad; a larger window on the software renderer gets them as one scaled copy.
+    const bool scaled = w != 800 || h != 600;
+    EXPECT_EQ(engine->Renderer()->LastFrame().drawCalls, software && scaled ? 3 : 2);
+    const float scale = std::min(w / 800.f, h / 600.f);
+    const int pictureW = static_cast<int>(800 * scale), left = (w - pictureW) / 2;
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]; };
+    if (left > 1) {
+      EXPECT_TRUE(Near(at(left / 2, h / 2), 0xFF000000)); // the bars stay black
+      EXPECT_TRUE(Near(at(w - left / 2, h / 2), 0xFF000000));
+    }
+    EXPECT_TRUE(Near(at(left + pictureW / 4, h / 2), 0xFFFF0000));
+    EXPECT_TRUE(Near(at(left + pictureW * 3 / 4, h / 2), 0xFF000080));
+
+    // The snapshot is the logical screen, whatever the window's size.
+    ASSERT_TRUE(hge->System_Snapshot(Path("shape.png").c_str()));
+    const Shot shot(Path("shape.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot.Width(), 800);
+    EXPECT_EQ(shot.Height(), 600);
+    EXPECT_TRUE(Near(shot.At(200, 300), 0xFF0000));
+    EXPECT_TRUE(Near(shot.At(600, 300), 0x000080));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, ScreenShapesTest, ::testing::Values("software", "accelerated"));
 
 TEST_F(CSdlRendererTest, TexturesWithoutAnEngineOrOutsideAScene) {
   HGE* hge = engine.get();

@@ -71,10 +71,11 @@ TEST_F(GameFlowTest, TheLogosAndTheLoadingScreenLeadToTheMainMenuThatAsksForANam
   ASSERT_FALSE(tops.empty());
   EXPECT_EQ(tops.back(), "new_player_screen");
   EXPECT_GE(Frames("main_screen"), 1);
-  // Two logos of three seconds each at 20 frames a second, then the loading screen with its bar.
-  EXPECT_GE(Frames("splash_screen2"), 110);
-  EXPECT_LE(Frames("splash_screen2"), 125);
-  EXPECT_GE(Frames("splash_screen"), 20);
+  // Two logos of 0.8 seconds each (setting.cfg) at 20 frames a second, then the loading screen, which loads a
+  // texture a frame while its bar grows for at least 0.6 seconds.
+  EXPECT_GE(Frames("splash_screen2"), 31);
+  EXPECT_LE(Frames("splash_screen2"), 35);
+  EXPECT_GE(Frames("splash_screen"), 12);
   EXPECT_FLOAT_EQ(KW::HGENS::CResourceCache::GetInstance()->GetProgress(), 1.f);
   const std::string log = Log();
   EXPECT_EQ(log.find("not found"), std::string::npos) << log;

@@ -1,5 +1,6 @@
 // The in-game screen on the SDL engine with the built pack: level 1 from the pack's levels starts, a swap that
 // makes a line is played with real mouse events, and a picture of the screen goes to build/screenshots.
+#include "game/app/hud/CSvitok.h"
 #include "tests/integration/GameProcessRun.h"
 
 #include <filesystem>
@@ -34,8 +35,8 @@ TEST_F(GameProcessTest, LevelOneStartsAndASwapByMouseMakesALine) {
   Run();
   THolder<KW::IScreen> menu = manager->GetTopScreen();
   ASSERT_EQ(menu->GetName(), "in_game_menu_screen");
-  // It lies above the board and the HUD.
-  EXPECT_EQ(menu->GetRoot()->GetLayer(), 1000);
+  // It lies above the board, the HUD and the word scroll.
+  EXPECT_GT(menu->GetRoot()->GetLayer(), CSvitok::kLayer);
   EXPECT_EQ(field.movesMade, 1);
   EXPECT_GT(field.GetStrategy()->levelScore, 0);
   EXPECT_EQ(field.GetState()->GetId(), STATE_IDLE);

@@ -3,6 +3,7 @@
 // explanation and a new bonus's picture with its pointer; nothing missing from the pack.
 #include "core/input/CGameProperties.h"
 #include "game/app/hints/CHintScreen.h"
+#include "game/app/menus/CTarnoviaChangePlayerMenuScreen.h"
 #include "game/app/hints/CHintScreen2.h"
 #include "game/app/play/CCheatScreen.h"
 #include "game/app/play/CContinueRestartCancelMenuScreen.h"
@@ -34,7 +35,7 @@ TEST_F(QuestionScreensTest, EachQuestionShowsAndAnswers) {
   Open("continue_restart_cancel_menu_screen", "main_menu.continue_restart_cancel_menu");
   Wait(20);
   Snapshot("continue_restart_cancel_screen.png");
-  Click(400, 364); // "restart"
+  Click(296, 364); // "restart"
   Wait(20);
   Run();
   Open("no_more_moves", "main_menu.hint_nomoves");
@@ -55,6 +56,58 @@ TEST_F(QuestionScreensTest, EachQuestionShowsAndAnswers) {
   EXPECT_EQ(results, (std::vector<std::string>{"continue_restart_cancel_menu_screen:restart", "no_more_moves:no",
                                                "cheat_screen:ok"}));
   EXPECT_EQ(KW::GetGameProperties()->GetInt("LevelNumber"), 12);
+  ExpectCleanLog();
+}
+
+// Escape and Enter on each question, with real key events: the keys a question binds answer it, the others leave it
+// open. "Leave Tarnovia?" and the other yes-or-no questions, the level in progress and no more moves are answered
+// only by their buttons.
+TEST_F(QuestionScreensTest, EachQuestionTakesOnlyItsOwnKeys) {
+  const struct {
+    const char* type;
+    const char* layout;
+    const char* argument;
+    SDL_Keycode key;
+    SDL_Scancode code;
+    const char* result; // empty: the question stays open
+  } cases[] = {
+      {"confirm_screen", "main_menu.confirm_screen", "confirm_exit", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, ""},
+      {"confirm_screen", "main_menu.confirm_screen", "confirm_exit", SDLK_RETURN, SDL_SCANCODE_RETURN, ""},
+      {"confirm_screen", "main_menu.confirm_screen", "confirm_remove", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, ""},
+      {"continue_restart_cancel_menu_screen", "main_menu.continue_restart_cancel_menu", "", SDLK_ESCAPE,
+       SDL_SCANCODE_ESCAPE, ""},
+      {"continue_restart_cancel_menu_screen", "main_menu.continue_restart_cancel_menu", "", SDLK_RETURN,
+       SDL_SCANCODE_RETURN, ""},
+      {"no_more_moves", "main_menu.hint_nomoves", "", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, ""},
+      {"no_more_moves", "main_menu.hint_nomoves", "", SDLK_RETURN, SDL_SCANCODE_RETURN, ""},
+      {"cheat_screen", "screen_game.cheat_screen", "", SDLK_RETURN, SDL_SCANCODE_RETURN, ""}, // no digit yet
+      {"cheat_screen", "screen_game.cheat_screen", "", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, "back"},
+      {"new_player_screen", "main_menu.newplayer_screen", "", SDLK_RETURN, SDL_SCANCODE_RETURN, ""}, // no name yet
+      {"new_player_screen", "main_menu.newplayer_screen", "", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, "back"},
+      {"change_player_screen", "main_menu.changeplayer_screen", "", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, "back"},
+      {"change_player_screen", "main_menu.changeplayer_screen", "", SDLK_RETURN, SDL_SCANCODE_RETURN, "back"},
+  };
+  manager->RegisterScreen("change_player_screen", &CTarnoviaChangePlayerMenuScreen::Create);
+  CPlayerManager::Instance().AddPlayer(L"Ann");
+  CPlayerManager::Instance().currentPlayer = L"Ann";
+  for (const auto& c : cases) {
+    results.clear();
+    Open(c.type, c.layout, c.argument);
+    Wait(20); // "_show"
+    Key(c.key, c.code);
+    Wait(20); // "_hide" when it leaves
+    Do([this, &c] {
+      if (*c.result) return;
+      EXPECT_EQ(manager->GetTopScreen()->GetName(), c.type) << c.argument << " closed on " << SDL_GetKeyName(c.key);
+      manager->DestroyScreen(c.type);
+    });
+    Wait(1);
+    Run();
+    const std::vector<std::string> expected =
+        *c.result ? std::vector<std::string>{std::string(c.type) + ":" + c.result} : std::vector<std::string>{};
+    EXPECT_EQ(results, expected) << c.type << " " << c.argument << " " << SDL_GetKeyName(c.key);
+  }
+  CPlayerManager::Instance() = CPlayerManager();
   ExpectCleanLog();
 }
 

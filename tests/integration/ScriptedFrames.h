@@ -14,11 +14,13 @@
 #include <sstream>
 #include <vector>
 
-class FixedStepApplication : public KW::HGENS::CApplication {
+// An application (the framework's or the game's) on a fixed 20 ms step.
+template <class Application> class TFixedStepApplication : public Application {
 public:
-  using CApplication::CApplication;
-  bool Frame(float) override { return CApplication::Frame(20.f); }
+  using Application::Application;
+  bool Frame(float) override { return Application::Frame(20.f); }
 };
+using FixedStepApplication = TFixedStepApplication<KW::HGENS::CApplication>;
 
 // What the next frames do: a step runs once before a frame; the loop ends after the last.
 inline std::vector<std::function<void()>> steps;
@@ -45,13 +47,15 @@ protected:
     logFile = Path(logName);
     ASSERT_TRUE(StartAsTheShell(logFile, ScriptedFrame));
     ASSERT_TRUE(engine->Resource_AttachPack((game + "/resource.dat").c_str()));
-    application = new FixedStepApplication(engine.get());
+    application = MakeApplication();
     KW::HGENS::SetApplication(application);
     steps.clear();
     nextStep = 0;
     ASSERT_TRUE(application->Init());
     manager = KW::HGENS::CGameManager::GetInstance();
   }
+  // The framework's application; a test of the game's flow brings the game's.
+  virtual KW::HGENS::CApplication* MakeApplication() { return new FixedStepApplication(engine.get()); }
   void TearDown() override {
     if (application) application->Shutdown();
     KW::HGENS::SetApplication(nullptr);
@@ -81,7 +85,7 @@ protected:
   }
 
   std::string game, shots, logFile;
-  FixedStepApplication* application = nullptr;
+  KW::HGENS::CApplication* application = nullptr;
   KW::THolder<KW::HGENS::CGameManager> manager;
   std::vector<std::string> results;
 };

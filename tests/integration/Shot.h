@@ -22,6 +22,8 @@ public:
   Shot(const Shot&) = delete;
   Shot& operator=(const Shot&) = delete;
   explicit operator bool() const { return surface != nullptr; }
+  int Width() const { return surface->w; }
+  int Height() const { return surface->h; }
   Uint32 At(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF; }
 
 private:

@@ -1,23 +1,16 @@
 // The stage card and the statistic screen on the SDL engine with the built pack: the card before a stage, and
-// a won level's statistic with the stage's gems, its items, the combo meter and the score, with nothing missing
-// from the pack.
+// a won level's statistic with the stage's gems, its items with their names, the combo meter and the score, with
+// nothing missing from the pack.
+#include "engine/gui/LayoutElements.h"
 #include "game/app/play/CStageScreen.h"
 #include "game/app/play/CStatisticScreen.h"
 #include "game/app/players/CPlayerManager.h"
-#include "game/field/board/CGameField.h"
-#include "game/field/goals/CBaseGameStrategy.h"
 #include "tests/integration/ScriptedScreens.h"
+#include "tests/integration/WonLevel.h"
 
 #include <SDL_image.h>
 
 namespace {
-
-class WonGoal : public CBaseGameStrategy {
-public:
-  using CBaseGameStrategy::CBaseGameStrategy;
-  float GetProgress() override { return 1.f; }
-  bool IsGoalReached() override { return true; }
-};
 
 class StatisticScreensTest : public scripted::ScriptedScreens {
 protected:
@@ -42,25 +35,39 @@ TEST_F(StatisticScreensTest, TheStageCardThenAWonLevelsItemsCountUpToItsScore) {
   Run();
   EXPECT_EQ(results, std::vector<std::string>{"stage_screen:back"});
 
-  // Level 3 of stage 1 won with gold, silver, a word and combos.
-  CLevelDescription level;
-  CGameField board;
-  KW::THolder<WonGoal> goal(new WonGoal(&board, &level));
-  goal->chipsFromGold = 12;
-  goal->chipsFromSilver = 7;
-  goal->combosMade = 3;
-  goal->word = L"gem";
-  goal->lettersTaken = {true, true, true};
-  goal->levelScore = 1450;
-  board.SetStrategy(goal);
-  board.comboMeter = 9; // 9 of 13 points: into the gold
-  board.UpdateComboMeter();
-  CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL] = 4;
+  const WonLevel won;
   Open("statistic_screen", "statistic.screen_statistic_1");
   Wait(170); // shown, the gem's flight, then the first two of four items
   Snapshot("statistic_screen_counting.png");
   Wait(120);
   Snapshot("statistic_screen.png");
+  // Each item says what it is, over its icon.
+  Do([this] {
+    using namespace KW::HGENS;
+    // The item band holds the combo meter and the item panel, the one with the places.
+    ContainerHandle band = FindElementContainer(FirstChildElement(manager->GetTopScreen()->GetRoot()), "_svitok");
+    ASSERT_TRUE(band);
+    AnimationHandle items;
+    for (int i = 0; !items; ++i) {
+      AnimationHandle sub = band->GetSubstitution(i);
+      ASSERT_TRUE(sub);
+      if (sub->FindDrawable("_p_1")) items = sub;
+    }
+    int shown = 0;
+    for (int k = 1; k <= 6; ++k) {
+      AnimationHandle item = FindElement(items, "_p_" + std::to_string(k));
+      if (!item) continue;
+      ++shown;
+      TextSpriteHandle caption = FindTextElement(item, "_caption");
+      ASSERT_TRUE(caption) << k;
+      EXPECT_FALSE(caption->GetText().empty()) << k;
+      const KW::CRect text = KW::IAnimation::DrawableHandle(caption)->GetBoundingRect();
+      const KW::CRect icon = item->FindDrawable("_icon")->GetBoundingRect();
+      EXPECT_LE(text.bottom, icon.top) << k;
+      EXPECT_LE(text.right - text.left, 108) << k; // the places stand 110 pixels apart
+    }
+    EXPECT_EQ(shown, 3); // gold, silver and the word; the combos have the score's well
+  });
   Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
   Wait(20);
   Run();

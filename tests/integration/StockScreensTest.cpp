@@ -53,7 +53,7 @@ TEST_F(StockScreensTest, ANameTypedWithRealKeysLeavesWithEnter) {
   ASSERT_NE(shot, nullptr);
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
   int caretColumns = 0;
-  for (int x = 280; x < 320; ++x) {
+  for (int x = 240; x < 280; ++x) {
     const Uint32 p = static_cast<const Uint32*>(rgb->pixels)[288 * rgb->pitch / 4 + x];
     const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
     caretColumns += r > 200 && g > 170 && b < 170;
@@ -68,12 +68,12 @@ TEST_F(StockScreensTest, TheQuestionIsAnsweredByAClickOnYesOrNo) {
   Open("confirm_screen", "main_menu.confirm_screen", "confirm_remove");
   Wait(20);
   Snapshot("confirm_screen.png");
-  Click(300, 360); // "yes"
+  Click(196, 360); // "yes"
   Wait(20);
   Run(); // the loop ends with the last screen
   Open("confirm_screen", "main_menu.confirm_screen", "confirm_remove");
   Wait(20);
-  Click(500, 360); // "no"
+  Click(396, 360); // "no"
   Wait(20);
   Run();
   EXPECT_EQ(results, (std::vector<std::string>{"confirm_screen:yes", "confirm_screen:no"}));
@@ -85,13 +85,13 @@ TEST_F(StockScreensTest, APlayerIsRemovedFromTheListAfterConfirmation) {
   auto* page = static_cast<CChangePlayerMenuScreen*>(manager->GetTopScreen().Get());
   for (const wchar_t* name : {L"Ana", L"Bert", L"Cleo"}) page->GetListBox()->AddItem(name);
   Wait(20);
-  Click(384, 204); // the second line
+  Click(280, 204); // the second line
   Wait(2);
   Snapshot("change_player_screen.png");
-  Click(580, 450); // "remove"
+  Click(476, 450); // "remove"
   Wait(20);
   Snapshot("change_player_confirm.png");
-  Click(300, 360); // "yes"
+  Click(196, 360); // "yes"
   Wait(30);
   Run();
   std::vector<std::wstring> names(page->GetListBox()->GetItems().begin(), page->GetListBox()->GetItems().end());
@@ -106,10 +106,10 @@ TEST_F(StockScreensTest, DraggingTheScrollKnobTurnsALongListToItsEnd) {
   for (const wchar_t* name : {L"Ana", L"Bert", L"Cleo", L"Dora", L"Emil", L"Fred", L"Gina", L"Hugo"})
     page->GetListBox()->AddItem(name);
   Wait(20);
-  Do([] { PushMouse(SDL_MOUSEMOTION, 568, 181); }); // the knob at the top of the track
-  Do([] { PushMouse(SDL_MOUSEBUTTONDOWN, 568, 181); });
-  for (int y = 200; y <= 400; y += 50) Do([y] { PushMouse(SDL_MOUSEMOTION, 568, y); });
-  Do([] { PushMouse(SDL_MOUSEBUTTONUP, 568, 400); });
+  Do([] { PushMouse(SDL_MOUSEMOTION, 464, 181); }); // the knob at the top of the track
+  Do([] { PushMouse(SDL_MOUSEBUTTONDOWN, 464, 181); });
+  for (int y = 200; y <= 400; y += 50) Do([y] { PushMouse(SDL_MOUSEMOTION, 464, y); });
+  Do([] { PushMouse(SDL_MOUSEBUTTONUP, 464, 400); });
   Wait(3);
   Snapshot("change_player_scrolled.png");
   Run();

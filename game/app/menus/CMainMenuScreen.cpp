@@ -323,6 +323,10 @@ void CMainMenuScreen::OnFinish() {
   THolder<KW::IScreen> self(this);
   CMenuScreenAbstract::OnFinish();
   if (GetResult() != "play2") return;
+  // A new game (no level yet, or a finished game started over) that the continue mode starts begins at the first
+  // level, as the stage map's pick of stage 1 does; left at 0 the game screen would ask for a level 0 first.
+  CPlayerProfile& profile = CPlayerManager::Instance().GetCurrentProfile();
+  if (profile.counters[PROFILE_LEVEL] < 1) profile.counters[PROFILE_LEVEL] = 1;
   StartScreenFade(GetScene(), 1000.f);
   THolder<CGameManager> manager = CGameManager::GetInstance();
   manager->DestroyScreen(GetName());

@@ -50,6 +50,8 @@ void CGameHud::RevealWord() {
   if (wordFrame) {
     wordFrame->SetVisible(true);
     wordFrame->SetDrawablesVisible(true);
+    // Hidden since it was made, the frame has not placed its elements yet.
+    wordFrame->Refresh();
     if (KW::HGENS::ContainerHandle word = KW::HGENS::FindElementContainer(wordFrame, "_word")) {
       centre = word->GetWorldTransform().Position();
     }

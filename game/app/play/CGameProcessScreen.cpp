@@ -31,8 +31,9 @@ namespace {
 enum : int { KEY_ESCAPE = 17 };
 constexpr float kFadeMs = 1000.f;
 constexpr float kBackgroundFadeMs = 200.f;
-// The game's own pictures stay below this layer: the board, the HUD, the curtain and the won level's banner.
-constexpr int kChildLayer = 1000;
+// The game's own pictures stay below this layer: the board, the HUD, the curtain, the won level's banner, the
+// tutorial's arrows (2000) and the word scroll (20000). A screen over the game lies above them all.
+constexpr int kChildLayer = 21000;
 const char* const kMusicTracks[] = {"game_process1", "game_process2", "game_process3"};
 
 void Log(const char* line) {
@@ -126,6 +127,7 @@ KW::CAnimationHandle CGameProcessScreen::LoadLevelAndBackground() {
     field.LoadLevel();
   }
   hud.AttachWord(field);
+  boardEdge.Place(GetScene());
   const int n = field.GetLevel().background + 1;
   char name[256], shortName[256];
   std::snprintf(name, sizeof name, "back_%d.back_%d", n, n);
@@ -157,6 +159,7 @@ void CGameProcessScreen::OnClose() {
   }
   SaveLevelInProgress();
   hud.Release(field);
+  boardEdge.Release();
   field.ReleaseScreen();
   CGameField::SetScene({});
   CMenuScreenAbstract::OnClose();
@@ -185,7 +188,10 @@ void CGameProcessScreen::Show() {
   }
   for (const auto& control : GetControls()) control->UpdateBounds();
   SetReShow(false);
-  if (ReadLevelInProgress(field, player.savedLevel)) return;
+  if (ReadLevelInProgress(field, player.savedLevel)) {
+    hud.RevealWord(); // the restored letters are taken on the scroll already
+    return;
+  }
   Log("The level in progress does not restore; it starts again");
   player.noLevelInProgress = true;
   player.savedLevel.clear();

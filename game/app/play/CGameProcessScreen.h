@@ -5,6 +5,7 @@
 #include "core/animation/IAnimation.h"
 #include "engine/gui/CButtonControl.h"
 #include "engine/gui/CMenuScreenAbstract.h"
+#include "game/app/play/CBoardEdge.h"
 #include "game/app/play/CGameHud.h"
 #include "game/field/board/CGameField.h"
 #include "game/field/moves/CFlyObject.h"
@@ -45,6 +46,8 @@ public:
   const std::string& GetOutcome() const { return outcome; }
   const std::string& GetMusicName() const { return musicName; }
   const KW::CAnimationHandle& GetBackground() const { return background; }
+  // The won level's banner while it plays; empty otherwise.
+  const KW::CAnimationHandle& GetLevelWinPicture() const { return levelWinPicture; }
   bool IsOverlayShown() const { return overlayShown; }
   bool IsPlaying() const { return step == &CGameProcessScreen::UpdatePlay; }
 
@@ -79,6 +82,7 @@ private:
   std::list<CFlyObjectHolder> fadeCurves;
   CGameField field;
   CGameHud hud;
+  CBoardEdge boardEdge;
   bool leaveRequested = false;
   std::string musicName;
   std::string outcome; // how the level in play ended; empty while it is played

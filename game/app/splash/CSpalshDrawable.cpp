@@ -8,13 +8,15 @@
 #include "engine/pictures/Jpeg2000Texture.h"
 #include "platform/hgeHandle.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int kMaxPictures = 9;
-constexpr float kFadeMs = 1000.f;
-constexpr float kHoldMs = 1000.f;
+// Without "FadeTime" and "HoldTime" in the section a logo fades in and out over a second and holds for one.
+constexpr int kFadeMs = 1000;
+constexpr int kHoldMs = 1000;
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
@@ -38,6 +40,9 @@ void CSpalshDrawable::ReadList() {
     std::string name = hge->Ini_GetString("Splash", key, "");
     if (!name.empty()) pictures.push_back(std::move(name));
   }
+  // The fade divides by its time: a millisecond at least.
+  fadeMs = static_cast<float>(std::max(1, hge->Ini_GetInt("Splash", "FadeTime", kFadeMs)));
+  holdMs = static_cast<float>(std::max(1, hge->Ini_GetInt("Splash", "HoldTime", kHoldMs)));
   next = 0;
   LoadPicture();
 }
@@ -85,12 +90,12 @@ void CSpalshDrawable::Update(float ms) {
   const bool skip = KW::GetKeyset()->TakeFlag(KW::GAMEKEY_SELECT);
   switch (phase) {
   case FADE_IN:
-    level += ms / kFadeMs;
+    level += ms / fadeMs;
     if (skip) phase = FADE_OUT;
     if (level > 1.f) {
       level = 1.f;
       phase = HOLD;
-      holdTimer = kHoldMs;
+      holdTimer = holdMs;
     }
     break;
   case HOLD:
@@ -98,7 +103,7 @@ void CSpalshDrawable::Update(float ms) {
     if (holdTimer <= 0.f || skip) phase = FADE_OUT;
     break;
   default:
-    level -= ms / kFadeMs;
+    level -= ms / fadeMs;
     if (skip) level = -0.1f;
     if (level < 0.f) {
       level = 0.f;

@@ -31,7 +31,8 @@ public:
   void SetScene(const KW::THolder<KW::IScene>&) override {}
   void SetVisible(bool) override {}
 
-  // Reads the keys "File1" to "File9" of section "Splash" and loads the first picture that loads.
+  // Reads the keys "File1" to "File9" of section "Splash" and the times of a logo's fades ("FadeTime") and hold
+  // ("HoldTime", both in ms), and loads the first picture that loads.
   void ReadList();
   // The next picture of the list that loads; at the end of the list the last one stays.
   void LoadPicture();
@@ -53,6 +54,8 @@ private:
   std::vector<std::string> pictures;
   std::size_t next = 0;
   float holdTimer = 0.f;
+  float fadeMs = 1000.f;
+  float holdMs = 1000.f;
   float level = 0.f;
   int phase = FADE_OUT;
 };

@@ -185,7 +185,7 @@ TEST_F(MainMenu, WithoutAPlayerTheNewPlayerScreenOpensAndItsNameBecomesCurrent) 
 }
 
 TEST_F(MainMenu, ANewPlayerGetsTheFirstStageAndPlaysAfterThreeSeconds) {
-  Player(0, 0);
+  CPlayerProfile& profile = Player(0, 0);
   Open();
   ClickButton("play");
   EXPECT_EQ(State(1), CMapItem::kNew);
@@ -196,6 +196,7 @@ TEST_F(MainMenu, ANewPlayerGetsTheFirstStageAndPlaysAfterThreeSeconds) {
   Frames(5); // the timer runs out, then "_hide"
   EXPECT_EQ(closed, std::vector<std::string>{"main_screen:play2"});
   EXPECT_EQ(manager->FindScreen("main_screen").Get(), nullptr); // the menu made way for the game
+  EXPECT_EQ(profile.counters[PROFILE_LEVEL], 1); // the game screen is asked for the first level, not level 0
 }
 
 TEST_F(MainMenu, AClickOutsideTheMenuButtonStartsAtOnceAndEscapeGoesBackToTheMenu) {
@@ -208,11 +209,14 @@ TEST_F(MainMenu, AClickOutsideTheMenuButtonStartsAtOnceAndEscapeGoesBackToTheMen
 
   manager->DestroyAllScreens();
   closed.clear();
+  Player(0, 0);
   Open();
   ClickButton("play");
   KW::GetKeyset()->flags[KW::GAMEKEY_ESCAPE] = 1; // no question in a map mode
   Frames(2);
   EXPECT_EQ(closed, std::vector<std::string>{"main_screen:menu"});
+  // Nothing was started: the next "play" is a new game again, with no question about a level in progress.
+  EXPECT_EQ(CPlayerManager::Instance().GetCurrentProfile().counters[PROFILE_LEVEL], 0);
 }
 
 TEST_F(MainMenu, TheStageMapStartsTheFirstLevelOfTheStagePointedAt) {

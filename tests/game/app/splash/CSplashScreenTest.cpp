@@ -115,6 +115,39 @@ TEST_F(Splash, TheLogoListSkipsEmptyKeysAndPicturesThatDoNotLoad) {
   EXPECT_EQ(logo->GetLevel(), 0.f);
 }
 
+TEST_F(Splash, TheFadeAndHoldTimesComeFromSettingCfg) {
+  hge.SetIni("Splash", "File1", "Logo\\a.png");
+  hge.AddTexture("Logo\\a.png", 100, 100);
+  hge.SetIni("Splash", "FadeTime", "250");
+  hge.SetIni("Splash", "HoldTime", "500");
+  THolder<CSpalshDrawable> logo(new CSpalshDrawable);
+  logo->ReadList();
+  logo->Update(125.f);
+  EXPECT_FLOAT_EQ(logo->GetLevel(), 0.5f);
+  logo->Update(130.f);
+  EXPECT_EQ(logo->GetPhase(), CSpalshDrawable::HOLD);
+  logo->Update(499.f);
+  EXPECT_EQ(logo->GetPhase(), CSpalshDrawable::HOLD);
+  logo->Update(1.f);
+  EXPECT_EQ(logo->GetPhase(), CSpalshDrawable::FADE_OUT);
+  logo->Update(125.f);
+  EXPECT_FLOAT_EQ(logo->GetLevel(), 0.5f);
+  logo->Update(130.f);
+  EXPECT_EQ(logo->GetLevel(), 0.f);
+
+  // A fade of no time is a fade of a millisecond: the picture shows for one frame and goes, never a division by 0.
+  hge.SetIni("Splash", "FadeTime", "0");
+  hge.SetIni("Splash", "HoldTime", "-5");
+  THolder<CSpalshDrawable> quick(new CSpalshDrawable);
+  quick->ReadList();
+  quick->Update(20.f);
+  EXPECT_EQ(quick->GetPhase(), CSpalshDrawable::HOLD);
+  EXPECT_FLOAT_EQ(quick->GetLevel(), 1.f);
+  quick->Update(20.f);
+  quick->Update(20.f);
+  EXPECT_EQ(quick->GetLevel(), 0.f);
+}
+
 TEST_F(Splash, LogosThenLoadingOneTextureAFrameThenTheMainMenu) {
   hge.SetIni("Splash", "File1", "Logo\\a.png");
   hge.AddTexture("Logo\\a.png", 100, 100);

@@ -399,10 +399,9 @@ protected:
     const std::string log = Log();
     EXPECT_EQ(log.find("not found"), std::string::npos);
     EXPECT_EQ(log.find("NOT FOUND"), std::string::npos);
-    // Nothing failed but the one load a new player's first level starts with: level 0, which gives way to level 1.
+    // Nothing failed on the way: every level loaded, every sound and picture was found.
     const std::size_t failure = log.find("Can't");
-    EXPECT_EQ(failure, log.find("Can't load level Binary\\level_00"));
-    EXPECT_EQ(log.find("Can't", failure == std::string::npos ? failure : failure + 1), std::string::npos);
+    EXPECT_EQ(failure, std::string::npos) << log.substr(failure == std::string::npos ? 0 : failure, 200);
   }
   std::vector<int> Cards() const {
     std::vector<int> cards;

@@ -4,7 +4,8 @@
 // the trophy screen with each new trophy and artefact, the stage map opening the next stage, the end of the game
 // and the high-score table with the player's score, the farewell page. Halfway the player quits in the middle of a
 // level, and the game started again resumes it. Screenshots of the first level of each stage, the trophies after
-// the last stage and the farewell page go to build/screenshots.
+// the last stage and the farewell page go to build/screenshots. A second way takes the main menu's cheat screen
+// from the second stage to the last level.
 #include "engine/resources/CResource.h"
 #include "game/app/menus/CHighScoreScreen.h"
 #include "game/app/menus/CMainMenuScreen.h"
@@ -438,9 +439,6 @@ bool PackHoldsEveryLevel(const std::string& game) {
 }
 
 TEST_F(CampaignTest, ANewPlayerGoesThroughTheWholeGame) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the whole game runs in the normal build; here the short way runs";
-#endif
   if (!PackHoldsEveryLevel(game)) GTEST_SKIP() << "the pack does not hold the 80 levels yet";
   const auto start = std::chrono::steady_clock::now();
   quitLevel = 40;

@@ -58,7 +58,7 @@ bool CGifMask::Decode(const void* data, std::size_t size) {
     if (type != IMAGE_DESC_RECORD_TYPE) continue;
     if (DGifGetImageDesc(gif) == GIF_ERROR) return false;
     const int w = gif->Image.Width, h = gif->Image.Height;
-    if (w < 1 || h < 1 || w > kMaxPictureSide || h > kMaxPictureSide || static_cast<long long>(w) * h > kMaxPicturePixels) return false;
+    if (!hgePictureFits(w, h)) return false;
     const ColorMapObject* map = gif->Image.ColorMap ? gif->Image.ColorMap : gif->SColorMap;
     if (!map || !map->Colors || map->ColorCount < 1) return false;
     std::array<std::uint8_t, 256> palette{};

@@ -1,7 +1,7 @@
 // The grey levels of a GIF picture's first frame, read from memory with giflib: the alpha mask of a texture.
 #pragma once
 
-#include "engine/pictures/PictureLimits.h"
+#include "platform/hgePictureLimits.h"
 
 #include <cstddef>
 #include <cstdint>

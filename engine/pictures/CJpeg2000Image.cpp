@@ -130,7 +130,7 @@ int CJpeg2000Image::ReadInfo() {
   const opj_image_t& img = *codec->image;
   if (img.numcomps < 1 || img.numcomps > 4 || !img.comps) return Fail(kUnsupported, "unsupported components");
   const long long w = img.comps[0].w, h = img.comps[0].h;
-  if (w < 1 || h < 1 || w > kMaxPictureSide || h > kMaxPictureSide || w * h > kMaxPicturePixels) return Fail(kUnsupported, "bad size");
+  if (!hgePictureFits(w, h)) return Fail(kUnsupported, "bad size");
   for (OPJ_UINT32 i = 0; i < img.numcomps; ++i)
     if (img.comps[i].w != w || img.comps[i].h != h || img.comps[i].prec < 1 || img.comps[i].prec > 16)
       return Fail(kUnsupported, "unsupported component layout");

@@ -1,7 +1,7 @@
 // One JPEG-2000 decode from memory with OpenJPEG, into 32-bit pixels 0xAARRGGBB (alpha in the fourth byte).
 #pragma once
 
-#include "engine/pictures/PictureLimits.h"
+#include "platform/hgePictureLimits.h"
 
 #include "platform/hgeTypes.h"
 

@@ -79,11 +79,15 @@ void CResourceCache::LoadNext() {
     Count(id);
   } else if (!texture->GetHandle()) {
     // Tried again, but counted once: a texture that failed on demand was counted when it was tried.
-    texture->Load();
+    if (!texture->Load()) ReportNotLoaded(id, *texture);
     Count(id);
   } else {
     Count(id); // loaded on demand before the walk reached it
   }
+}
+
+void CResourceCache::ReportNotLoaded(int id, const CTexture& texture) {
+  if (reported.insert(id).second) texture.LogNotLoaded();
 }
 
 float CResourceCache::GetProgress() {
@@ -102,7 +106,7 @@ HTEXTURE CResourceCache::GetTexture(int id) {
   }
   if (!texture->GetHandle()) {
     if (hge) hge->System_Log("Texture %d now loading", id);
-    texture->Load();
+    if (!texture->Load()) ReportNotLoaded(id, *texture);
     JoinWorkingSet(id);
     Count(id);
   }
@@ -114,6 +118,7 @@ void CResourceCache::ReleaseAll() {
   working.clear();
   inWorking.clear();
   counted.clear();
+  reported.clear();
   cursor = 0;
   loaded = 0;
   moduleTextures.clear();

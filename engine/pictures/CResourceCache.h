@@ -47,6 +47,8 @@ private:
   bool JoinWorkingSet(int id);
   // Counts an id of the working set once as loaded or tried.
   void Count(int id);
+  // Logs once per texture, however often a failed texture is asked for again.
+  void ReportNotLoaded(int id, const CTexture& texture);
 
   std::vector<THolder<CTexture>> textures;
   std::unordered_map<std::string, std::unordered_set<int>> moduleTextures;
@@ -57,6 +59,7 @@ private:
   std::size_t cursor = 0;
   std::unordered_set<int> pending;
   std::unordered_set<int> counted; // working-set ids already counted as loaded or tried
+  std::unordered_set<int> reported; // ids whose failure to load was logged
   unsigned loaded = 0;
   std::mutex lock;
 };

@@ -51,6 +51,14 @@ bool CTexture::Load() {
   return handle != 0 || LoadJpeg2000();
 }
 
+void CTexture::LogNotLoaded(const std::string& owner) const {
+  hgeHandle hge;
+  if (!hge) return;
+  const char* p = path.c_str();
+  if (owner.empty()) hge->System_Log("Can't load texture %s: neither %s.png nor %s.jp2 loads", p, p, p);
+  else hge->System_Log("Can't load page %s of %s: neither %s.png nor %s.jp2 loads", p, owner.c_str(), p, p);
+}
+
 bool CTexture::LoadJpeg2000() {
   hgeHandle hge;
   const std::string file = path + ".jp2";

@@ -21,6 +21,10 @@ public:
   const std::string& GetName() const { return name; }
   const std::string& GetPath() const { return path; }
 
+  // The one log line for a texture that loaded from neither file; `owner` names the file that asked for it
+  // (a font), or is empty for a texture of the description script.
+  void LogNotLoaded(const std::string& owner = {}) const;
+
   // The mask of a path: "m_" before its file part, ".gif" after it (Texture\5 -> Texture\m_5.gif).
   static std::string MaskName(const std::string& path);
 

@@ -1,5 +1,8 @@
-// Byte-code reads bounded by the loaded file, writes to a file stream.
+// Byte-code reads bounded by the loaded file, writes to a file stream, and the envelope around the byte code.
 #include "engine/resources/CBinaryStreamHelp.h"
+
+#include <nettle/memops.h>
+#include <nettle/sha2.h>
 
 #include <cstring>
 
@@ -7,14 +10,9 @@ namespace KW::HGENS {
 
 namespace {
 
-constexpr char kMark[8] = {'T', 'N', 'V', 'B', 'C', 'O', 'D', 'E'};
-constexpr std::size_t kEnvelope = sizeof kMark + 8;
-
-std::uint32_t Hash(const std::uint8_t* data, std::size_t size) {
-  std::uint32_t h = 2166136261u; // FNV-1a
-  for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
-  return h;
-}
+// Envelope: mark, stamp (version text with its length, pointer size), byte-code length, byte code, digest.
+constexpr char kMark[8] = {'T', 'N', 'V', 'B', 'C', 'O', 'D', '2'};
+constexpr std::size_t kMaxVersionText = 64;
 
 void Put32(std::string& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -22,23 +20,58 @@ void Put32(std::string& out, std::uint32_t v) {
 
 std::uint32_t Get32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 
-} // namespace
-
-std::string CBinaryStreamHelp::Wrap(const std::string& byteCode) {
-  std::string out(kMark, sizeof kMark);
-  Put32(out, static_cast<std::uint32_t>(byteCode.size()));
-  Put32(out, Hash(reinterpret_cast<const std::uint8_t*>(byteCode.data()), byteCode.size()));
-  return out + byteCode;
+void Digest(const std::uint8_t* data, std::size_t size, std::uint8_t out[SHA256_DIGEST_SIZE]) {
+  sha256_ctx context;
+  sha256_init(&context);
+  sha256_update(&context, size, data);
+  sha256_digest(&context, SHA256_DIGEST_SIZE, out);
 }
 
-bool CBinaryStreamHelp::Unwrap(const std::uint8_t* file, std::size_t fileSize, const std::uint8_t** byteCode,
-                               std::size_t* size) {
-  if (!file || fileSize < kEnvelope || std::memcmp(file, kMark, sizeof kMark) != 0) return false;
-  const std::size_t length = Get32(file + sizeof kMark);
-  if (length != fileSize - kEnvelope || Hash(file + kEnvelope, length) != Get32(file + sizeof kMark + 4)) return false;
-  *byteCode = file + kEnvelope;
+} // namespace
+
+CBinaryStreamHelp::Stamp CBinaryStreamHelp::CurrentStamp() {
+  return {AngelScript::asGetLibraryVersion(), static_cast<unsigned>(sizeof(void*))};
+}
+
+std::string CBinaryStreamHelp::Wrap(const std::string& byteCode, const Stamp& stamp) {
+  std::string out(kMark, sizeof kMark);
+  const std::string version = stamp.library.substr(0, kMaxVersionText);
+  Put32(out, static_cast<std::uint32_t>(version.size()));
+  out += version;
+  Put32(out, stamp.pointerSize);
+  Put32(out, static_cast<std::uint32_t>(byteCode.size()));
+  out += byteCode;
+  std::uint8_t digest[SHA256_DIGEST_SIZE];
+  Digest(reinterpret_cast<const std::uint8_t*>(out.data()), out.size(), digest);
+  return out + std::string(reinterpret_cast<const char*>(digest), sizeof digest);
+}
+
+CBinaryStreamHelp::UnwrapResult CBinaryStreamHelp::Unwrap(const std::uint8_t* file, std::size_t fileSize,
+                                                          const std::uint8_t** byteCode, std::size_t* size,
+                                                          Stamp* made) {
+  if (!file || fileSize < sizeof kMark + 4 + SHA256_DIGEST_SIZE || std::memcmp(file, kMark, sizeof kMark) != 0)
+    return UnwrapResult::Damaged;
+  const std::size_t body = fileSize - SHA256_DIGEST_SIZE;
+  std::uint8_t digest[SHA256_DIGEST_SIZE];
+  Digest(file, body, digest);
+  // The whole envelope is checked before any of its fields is believed.
+  if (!memeql_sec(digest, file + body, SHA256_DIGEST_SIZE)) return UnwrapResult::Damaged;
+  std::size_t at = sizeof kMark;
+  const std::size_t versionSize = Get32(file + at);
+  at += 4;
+  if (versionSize > kMaxVersionText || body - at < versionSize + 8) return UnwrapResult::Damaged;
+  Stamp stamp{std::string(reinterpret_cast<const char*>(file + at), versionSize), 0};
+  at += versionSize;
+  stamp.pointerSize = Get32(file + at);
+  const std::size_t length = Get32(file + at + 4);
+  at += 8;
+  if (length != body - at) return UnwrapResult::Damaged;
+  const Stamp here = CurrentStamp();
+  if (made) *made = stamp;
+  if (stamp.library != here.library || stamp.pointerSize != here.pointerSize) return UnwrapResult::OtherBuild;
+  *byteCode = file + at;
   *size = length;
-  return true;
+  return UnwrapResult::Ok;
 }
 
 int CBinaryStreamHelp::Read(void* ptr, AngelScript::asUINT n) {

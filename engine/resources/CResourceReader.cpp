@@ -183,7 +183,17 @@ bool CResourceReader::LoadByteCode() {
   if (!file.Open(kByteCode)) return false;
   const std::uint8_t* byteCode = nullptr;
   std::size_t size = 0;
-  if (CBinaryStreamHelp::Unwrap(file.GetData(), static_cast<std::size_t>(file.GetSize()), &byteCode, &size)) {
+  CBinaryStreamHelp::Stamp made;
+  const CBinaryStreamHelp::UnwrapResult unwrapped =
+      CBinaryStreamHelp::Unwrap(file.GetData(), static_cast<std::size_t>(file.GetSize()), &byteCode, &size, &made);
+  if (unwrapped == CBinaryStreamHelp::UnwrapResult::OtherBuild) {
+    const CBinaryStreamHelp::Stamp here = CBinaryStreamHelp::CurrentStamp();
+    LogLine("Can't load the byte code %s: made by AngelScript %s for %u-byte pointers, not %s for %u; compiling the "
+            "source instead",
+            kByteCode, made.library.c_str(), made.pointerSize, here.library.c_str(), here.pointerSize);
+    return false;
+  }
+  if (unwrapped == CBinaryStreamHelp::UnwrapResult::Ok) {
     module = engine->GetModule(kModule, asGM_ALWAYS_CREATE);
     CBinaryStreamHelp stream(byteCode, size);
     if (module && module->LoadByteCode(&stream) >= 0) return true;

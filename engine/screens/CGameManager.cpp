@@ -171,6 +171,7 @@ void CGameManager::SaveSettings() {
 
 void CGameManager::LoadSettings() {
   const std::string path = GetSettingsPath(kSettingsName);
+  RemoveStaleSettingsTemporaries(path);
   THolder<CSettingsInputStream> stream(new CSettingsInputStream);
   settingsRejected = false;
   const CSettingsInputStream::OpenResult opened = stream->OpenPath(path);

@@ -17,4 +17,8 @@ std::string GetSettingsPath(const std::string& fileName);
 // The settings file opened for writing through a temporary file beside it; empty when that cannot be made.
 THolder<IDataOutputStream> OpenSettingsForWrite(const std::string& path);
 
+// Removes the temporary files that saves killed mid-write left beside the file ("<file>.tmp.XXXXXX"); logs how
+// many it removed.
+void RemoveStaleSettingsTemporaries(const std::string& path);
+
 } // namespace KW::HGENS

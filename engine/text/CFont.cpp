@@ -64,7 +64,8 @@ bool CFont::Load(int id) {
     char path[48];
     std::snprintf(path, sizeof path, "Font\\%d\\%d_%03d", id, id, i);
     THolder<CTexture> page = MakeHolder<CTexture>(path, path);
-    page->Load(); // a missing page leaves its glyphs on a texture without a handle
+    // A missing page leaves its glyphs on a texture without a handle, which draws nothing.
+    if (!page->Load()) page->LogNotLoaded(name);
     pages.push_back(page);
   }
   for (std::size_t g = 0; g < glyphCount; ++g) {

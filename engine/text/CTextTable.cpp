@@ -2,6 +2,7 @@
 #include "engine/text/CTextTable.h"
 
 #include "engine/io/CResourceFile.h"
+#include "platform/hgeHandle.h"
 
 namespace KW::HGENS {
 
@@ -38,23 +39,39 @@ CTextTable& CTextTable::Instance() {
 }
 
 void CTextTable::Load() {
-  CResourceFile file("Binary\\textdata.txt");
-  if (file.IsOpen()) Parse(file.Data(), file.Size());
+  const char* const name = "Binary\\textdata.txt";
+  hgeHandle hge;
+  CResourceFile file(name);
+  if (!file.IsOpen()) {
+    if (hge) hge->System_Log("Can't find the text table %s; every text is blank", name);
+    return;
+  }
+  const std::string problem = Parse(file.Data(), file.Size());
+  if (!problem.empty() && hge) hge->System_Log("The text table %s%s", name, problem.c_str());
 }
 
-void CTextTable::Parse(const std::uint8_t* data, std::size_t size) {
-  if (!data || size < 2 || data[0] != 0xFF || data[1] != 0xFE) return;
-  Lines lines{data + 2, (size - 2) / 2}; // an odd last byte is no code unit
+std::string CTextTable::Parse(const std::uint8_t* data, std::size_t size) {
+  if (!data || size == 0) return " is empty; every text is blank";
+  if (size < 2 || data[0] != 0xFF || data[1] != 0xFE)
+    return " is not UTF-16 text with its byte-order mark FF FE; every text is blank";
+  std::string problem = size % 2 ? " ends inside a code unit" : ""; // an odd last byte is no code unit
+  Lines lines{data + 2, (size - 2) / 2};
   std::wstring keyLine, valueLine;
-  while (lines.pos < lines.units) {
+  const int before = GetCount();
+  for (int line = 1; lines.pos < lines.units; line += 2) {
     if (!lines.Next(keyLine)) break; // a key without a line end has no value
     lines.Next(valueLine);
     std::string key;
     key.reserve(keyLine.size());
-    for (wchar_t u : keyLine) key.push_back(static_cast<char>(u & 0xFF));
+    for (wchar_t u : keyLine) {
+      if ((u < 0x20 || u > 0x7E) && problem.empty()) problem = ": line " + std::to_string(line) + ", a key, is not plain text";
+      key.push_back(static_cast<char>(u & 0xFF));
+    }
     keys.emplace(key, static_cast<int>(texts.size()));
     texts.push_back(valueLine.size() > 8 ? valueLine.substr(8) : std::wstring());
   }
+  if (GetCount() == before) return " holds no texts; every text is blank";
+  return problem;
 }
 
 const wchar_t* CTextTable::Find(const std::string& key) const {

@@ -14,10 +14,11 @@ public:
   // The one table of the process.
   static CTextTable& Instance();
 
-  // Reads the file into the table; a missing or malformed file leaves it as it was.
+  // Reads the file into the table; a missing or malformed file leaves it as it was, with one log line.
   void Load();
-  // Parses a whole file image (bytes FF FE first), appending its pairs.
-  void Parse(const std::uint8_t* data, std::size_t size);
+  // Parses a whole file image (bytes FF FE first), appending its pairs. Returns what is wrong with the file
+  // (the first problem met), or an empty text.
+  std::string Parse(const std::uint8_t* data, std::size_t size);
   // The text of a key, or an empty text.
   const wchar_t* Find(const std::string& key) const;
   // The text at a position, or null when there is none.

@@ -1,6 +1,8 @@
 // The engine on SDL2: states, window, frame loop and focus.
 #include "platform/sdl/CSdlEngine.h"
 
+#include "platform/hgePngImage.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -33,7 +35,7 @@ std::unique_ptr<CSdlEngine> CSdlEngine::Create() { return std::unique_ptr<CSdlEn
 
 CSdlEngine::CSdlEngine()
     : basePath(BaseFolder()), dataPath(DataFolder()), files(basePath, [this](const std::string& m) { Note(m); }),
-      audio([this](const std::string& m) { Note(m); }) {
+      ini([this](const std::string& m) { Note(m); }), audio([this](const std::string& m) { Note(m); }) {
   log.SetFile(DataFile(logName.c_str()));
   // Never a folder of our choosing instead: the log stays on standard error and nothing is saved.
   if (dataPath.empty())
@@ -185,14 +187,19 @@ void CSdlEngine::ApplyIcon() {
   if (!window || icon.empty()) return;
   DWORD size = 0;
   void* data = files.Load(icon.c_str(), &size);
-  SDL_Surface* image = data ? IMG_Load_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1) : nullptr;
+  hgePngImage image;
+  const bool decoded = data && image.Decode(data, size);
   CResourceLoader::Free(data);
-  if (!image) {
-    Note("Can't load window icon " + icon);
+  SDL_Surface* surface =
+      decoded ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<DWORD*>(image.GetPixels().data()), image.GetWidth(),
+                                                   image.GetHeight(), 32, image.GetWidth() * 4, SDL_PIXELFORMAT_ARGB8888)
+              : nullptr;
+  if (!surface) {
+    Note("Can't load window icon " + icon + (data ? ": " + image.GetError() : ""));
     return;
   }
-  SDL_SetWindowIcon(window, image);
-  SDL_FreeSurface(image);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 void CSdlEngine::ApplyWindowed() {
@@ -388,15 +395,33 @@ HTEXTURE CSdlEngine::Texture_Create(int width, int height) {
 HTEXTURE CSdlEngine::Texture_Load(const char* filename, DWORD size, bool) {
   if (!filename || !NeedRenderer("Texture_Load")) return 0;
   // With a size the name is the image itself, in memory.
-  if (size) return renderer->LoadTexture(filename, size, "(memory)");
+  if (size) return LoadPicture(filename, size, "(memory)");
+  // Decoded as the name says, never by a guess at the bytes. The engine itself reads PNG only; a picture of
+  // another kind is the caller's to decode.
+  const std::string name = filename;
+  if (!hgeIsPngName(name)) return 0;
   DWORD length = 0;
   void* data = files.Load(filename, &length);
-  if (!data) return 0;
-  const HTEXTURE tex = renderer->LoadTexture(data, length, filename);
+  if (!data) return 0; // a missing file is the caller's to report
+  const HTEXTURE tex = LoadPicture(data, length, name);
   CResourceLoader::Free(data);
   return tex;
 }
 
+HTEXTURE CSdlEngine::LoadPicture(const void* data, DWORD size, const std::string& name) {
+  hgePngImage image;
+  if (!image.Decode(data, size)) {
+    NoteOnce(name, "Can't load texture " + name + ": " + image.GetError());
+    return 0;
+  }
+  if (!image.GetWarning().empty()) NoteOnce(name, "Texture " + name + ": " + image.GetWarning());
+  return renderer->CreateTexture(image.GetWidth(), image.GetHeight(), image.GetPixels().data());
+}
+
+void CSdlEngine::NoteOnce(const std::string& file, const std::string& message) {
+  if (reportedFiles.insert(file).second) Note(message);
+}
+
 HTEXTURE CSdlEngine::Texture_LoadFromMemory(const void* data, DWORD size) {
-  return NeedRenderer("Texture_LoadFromMemory") ? renderer->LoadTexture(data, size, "(memory)") : 0;
+  return data && size && NeedRenderer("Texture_LoadFromMemory") ? LoadPicture(data, size, "(memory)") : 0;
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_set>
 
 struct SDL_Window;
 
@@ -140,6 +141,9 @@ private:
 
   void Fail(const std::string& message);
   void Note(const std::string& message) { log.Line(message.c_str()); }
+  // At most one line about each picture file for the whole run, however often it is asked for.
+  void NoteOnce(const std::string& file, const std::string& message);
+  HTEXTURE LoadPicture(const void* data, DWORD size, const std::string& name);
   // Takes every waiting SDL event; false when the window was closed.
   bool PumpEvents();
   void SetFocus(bool focused);
@@ -157,6 +161,7 @@ private:
   std::string basePath;
   std::string dataPath;
   CSdlLog log;
+  std::unordered_set<std::string> reportedFiles;
   CResourceLoader files;
   CIniFile ini;
   CSdlAudio audio;

@@ -1,8 +1,6 @@
 // Textured quads, targets and textures on SDL's renderer.
 #include "platform/sdl/CSdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -434,40 +432,22 @@ HTEXTURE CSdlRenderer::TargetTexture(HTARGET target) const {
   return tex && tex->target ? target : 0;
 }
 
-HTEXTURE CSdlRenderer::CreateTexture(int w, int h) {
+HTEXTURE CSdlRenderer::CreateTexture(int w, int h, const DWORD* pixels) {
   if (w <= 0 || h <= 0) return 0;
   SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!texture) {
     log(std::string("Can't create texture: ") + SDL_GetError());
     return 0;
   }
-  const std::vector<DWORD> zero(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
-  SDL_UpdateTexture(texture, nullptr, zero.data(), w * 4);
-  return Add(texture, w, h, false, true);
-}
-
-HTEXTURE CSdlRenderer::LoadTexture(const void* data, DWORD size, const char* name) {
-  if (!data || size == 0) return 0;
-  SDL_Surface* image = IMG_Load_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
-  // Not an image SDL_image reads: the caller may try a decoder of its own, so this is no failure to log.
-  if (!image) return 0;
-  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(image, kFormat, 0);
-  SDL_FreeSurface(image);
-  if (!pixels) {
-    log(std::string("Can't convert texture ") + (name ? name : "") + ": " + SDL_GetError());
-    return 0;
+  if (pixels) {
+    SDL_UpdateTexture(texture, nullptr, pixels, w * 4);
+  } else {
+    const std::vector<DWORD> zero(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
+    SDL_UpdateTexture(texture, nullptr, zero.data(), w * 4);
   }
-  SDL_Texture* texture = MakeTexture(renderer, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
-  if (texture) SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch);
-  const int w = pixels->w, h = pixels->h;
-  const bool opaque = AllOpaque(static_cast<const DWORD*>(pixels->pixels), w, h, pixels->pitch / 4);
-  SDL_FreeSurface(pixels);
-  if (!texture) {
-    log(std::string("Can't create texture ") + (name ? name : "") + ": " + SDL_GetError());
-    return 0;
-  }
-  const HTEXTURE handle = Add(texture, w, h, false, false);
-  Find(handle)->opaque = opaque;
+  const HTEXTURE handle = Add(texture, w, h, false, !pixels);
+  // Opaque pictures are copied rather than blended.
+  if (pixels && handle) Find(handle)->opaque = AllOpaque(pixels, w, h, w);
   return handle;
 }
 

@@ -79,9 +79,8 @@ public:
   void FreeTarget(HTARGET target);
   HTEXTURE TargetTexture(HTARGET target) const;
 
-  HTEXTURE CreateTexture(int width, int height);
-  // From an encoded image (PNG and the other formats SDL_image reads).
-  HTEXTURE LoadTexture(const void* data, DWORD size, const char* name);
+  // A texture of 0xAARRGGBB rows, width pixels each; transparent black without pixels.
+  HTEXTURE CreateTexture(int width, int height, const DWORD* pixels = nullptr);
   void FreeTexture(HTEXTURE tex);
   int TextureWidth(HTEXTURE tex) const;
   int TextureHeight(HTEXTURE tex) const;

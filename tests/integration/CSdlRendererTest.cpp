@@ -2,11 +2,16 @@
 // snapshots, read back and probed.
 #include "tests/integration/SdlTestEngine.h"
 #include "tests/integration/Shot.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/Watchdog.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -244,6 +249,47 @@ TEST_P(ScreenShapesTest, TheScreenIsDrawnInOnePassScaledAndLetterboxed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, ScreenShapesTest, ::testing::Values("software", "accelerated"));
+
+
+// Damaged pictures fail at once, each with one log line naming it however often it is asked for: a chunk length
+// past the end of the file, a header claiming 60000 x 60000 pixels, and another format under a PNG name.
+TEST_F(CSdlRendererTest, DamagedPngFailsAtOnceWithOneLogLine) {
+  const std::string logFile = Path("engine.log");
+  engine->System_SetState(HGE_LOGFILE, logFile.c_str());
+  ASSERT_TRUE(Start());
+  const std::pair<const char*, std::string> files[] = {
+      {"background.png", PictureFiles::PngWithLongBackgroundChunk()},
+      {"huge.png", PictureFiles::PngWithHugeHeader()},
+      {"other.png", PictureFiles::OtherFormatPicture()},
+  };
+  {
+    Watchdog watchdog("Loading damaged pictures", std::chrono::seconds(10));
+    for (const auto& [name, bytes] : files) {
+      std::ofstream(Path(name), std::ios::binary) << bytes;
+      const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(engine->Texture_Load(Path(name).c_str()), 0u) << name;
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300)) << name;
+    }
+  }
+  std::ifstream in(logFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  for (const auto& [name, bytes] : files) {
+    int lines = 0;
+    std::istringstream log(text.str());
+    for (std::string line; std::getline(log, line);) lines += line.find(name) != std::string::npos;
+    EXPECT_EQ(lines, 1) << name << " in:\n" << text.str();
+  }
+  // A whole picture beside them still loads.
+  std::ofstream(Path("good.png"), std::ios::binary) << PictureFiles::SolidPng(3, 2, 0x80FF0000);
+  const HTEXTURE good = engine->Texture_Load(Path("good.png").c_str());
+  ASSERT_NE(good, 0u);
+  EXPECT_EQ(engine->Texture_GetWidth(good), 3);
+  const DWORD* texels = engine->Texture_Lock(good, true);
+  ASSERT_NE(texels, nullptr);
+  EXPECT_TRUE(Near(texels[5], 0x80FF0000));
+  engine->Texture_Unlock(good);
+}
 
 TEST_F(CSdlRendererTest, TexturesWithoutAnEngineOrOutsideAScene) {
   HGE* hge = engine.get();

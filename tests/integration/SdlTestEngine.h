@@ -4,6 +4,7 @@
 #include "core/input/CGameProperties.h"
 #include "engine/startup/ShellCallbacks.h"
 #include "platform/sdl/CSdlEngine.h"
+#include "tests/integration/ShellStart.h"
 
 #include <gtest/gtest.h>
 
@@ -41,23 +42,9 @@ protected:
     return engine->System_Initiate();
   }
 
-  // Starts the engine as the shell does, 800x600 windowed with no frame limit, logging to logFile, with the shell's
-  // focus callbacks, the key map and the given frame function.
+  // Starts the engine as the shell does (ShellStart.h).
   bool StartAsTheShell(const std::string& logFile, hgeCallback frame) {
-    engine->System_SetState(HGE_LOGFILE, logFile.c_str());
-    engine->System_SetState(HGE_FRAMEFUNC, frame);
-    engine->System_SetState(HGE_FOCUSGAINFUNC, KW::HGENS::FocusGainFunc);
-    engine->System_SetState(HGE_FOCUSLOSTFUNC, KW::HGENS::FocusLostFunc);
-    engine->System_SetState(HGE_WINDOWED, true);
-    engine->System_SetState(HGE_SCREENWIDTH, 800);
-    engine->System_SetState(HGE_SCREENHEIGHT, 600);
-    engine->System_SetState(HGE_FPS, 0);
-    KW::GetGameProperties()->width = 800;
-    KW::GetGameProperties()->height = 600;
-    if (!Start()) return false;
-    KW::HGENS::FocusGainFunc();
-    KW::HGENS::BuildKeyMap();
-    return true;
+    return StartEngineAsTheShell(*engine, logFile, frame);
   }
 
   std::string Path(const std::string& name) const { return folder + "/" + name; }

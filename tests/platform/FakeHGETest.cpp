@@ -1,5 +1,6 @@
 // The recording fake engine behaves as the tests of every other folder expect it to.
 #include "tests/support/FakeHGE.h"
+#include "tests/support/PictureFiles.h"
 
 #include "core/object/Log.h"
 #include "platform/hgeHandle.h"
@@ -101,11 +102,14 @@ TEST(FakeHGE, TexturesAndTargets) {
   fake.Texture_Unlock(tex);
   EXPECT_EQ(fake.textures[tex].pixels[64 + 2], 0xFF00FF00u);
 
-  const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                 'I',  'H', 'D', 'R', 0,    0,    1,    0,    0, 0, 0, 2};
-  const HTEXTURE fromPng = fake.Texture_LoadFromMemory(png, sizeof png);
+  // A served PNG is decoded as the engine decodes it, pixels and all.
+  const std::string png = PictureFiles::SolidPng(256, 2, 0x80102030);
+  const HTEXTURE fromPng = fake.Texture_LoadFromMemory(png.data(), static_cast<DWORD>(png.size()));
   EXPECT_EQ(fake.Texture_GetWidth(fromPng), 256);
   EXPECT_EQ(fake.Texture_GetHeight(fromPng), 2);
+  EXPECT_EQ(fake.textures[fromPng].pixels[300], 0x80102030u);
+  const std::string damaged = PictureFiles::PngWithLongBackgroundChunk();
+  EXPECT_EQ(fake.Texture_LoadFromMemory(damaged.data(), static_cast<DWORD>(damaged.size())), 0u);
 
   const HTARGET target = fake.Target_Create(8, 8, false);
   ASSERT_NE(target, 0u);

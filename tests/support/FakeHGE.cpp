@@ -2,6 +2,7 @@
 #include "tests/support/FakeHGE.h"
 
 #include "core/object/Log.h"
+#include "platform/hgePngImage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,10 +32,6 @@ std::string MakeTempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tarnovia-fake-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return std::string();
   return pattern + "/";
-}
-
-std::uint32_t BigEndian32(const unsigned char* p) {
-  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
 } // namespace
@@ -513,13 +510,11 @@ HTEXTURE FakeHGE::NewTexture(int width, int height, const std::string& name) {
 
 // A PNG's size comes from its IHDR chunk; anything else is not an image to the fake.
 HTEXTURE FakeHGE::TextureFromImage(const std::string& bytes, const std::string& name) {
-  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
-    return 0;
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::uint32_t w = BigEndian32(p + 16), h = BigEndian32(p + 20);
-  if (w == 0 || h == 0 || w > 16384 || h > 16384) return 0;
-  return NewTexture(static_cast<int>(w), static_cast<int>(h), name);
+  hgePngImage image;
+  if (!image.Decode(bytes.data(), bytes.size())) return 0;
+  const HTEXTURE tex = NewTexture(image.GetWidth(), image.GetHeight(), name);
+  textures[tex].pixels = image.GetPixels();
+  return tex;
 }
 
 void FakeHGE::AddTexture(const std::string& name, int width, int height) {
@@ -536,8 +531,9 @@ HTEXTURE FakeHGE::Texture_Load(const char* filename, DWORD size, bool) {
   textureLoads.push_back(name);
   const auto named = namedTextures.find(Key(name));
   if (named != namedTextures.end()) return NewTexture(named->second.first, named->second.second, name);
+  // As the engine: only a PNG name is decoded.
   std::string bytes;
-  if (!ReadFile(name, bytes)) return 0;
+  if (!hgeIsPngName(name) || !ReadFile(name, bytes)) return 0;
   return TextureFromImage(bytes, name);
 }
 

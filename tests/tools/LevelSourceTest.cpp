@@ -85,6 +85,12 @@ TEST(LevelSource, DerivedGoalCounts) {
     std::string error;
     ASSERT_TRUE(CompileLevelSource(std::string("grid 1 1\nM*\n") + c.lines, l, error)) << error;
     EXPECT_EQ(l.goalCount, c.goalCount) << c.lines;
+    // The dump keeps the count the file stores, so dump then compile gives the same file byte for byte.
+    const std::string dump = DumpLevelSource(l);
+    EXPECT_NE(dump.find("goal " + std::string(c.lines).substr(5, 4) + "\n"), std::string::npos) << dump;
+    CLevelDescription again;
+    ASSERT_TRUE(CompileLevelSource(dump, again, error)) << error;
+    EXPECT_EQ(again.Serialize(), l.Serialize()) << c.lines;
   }
 }
 

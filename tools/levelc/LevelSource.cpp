@@ -184,7 +184,8 @@ public:
       return Takes(t, 3) && Int(t[1], level.horizontalPairs) && Int(t[2], level.diagonalPairs) &&
              Int(t[3], level.universalPairs);
     if (key == "goal")
-      return Takes(t, 2) && Int(t[1], level.goalType, 0, CLevelDescription::GOAL_LAST) && Int(t[2], level.goalCount);
+      return Takes(t, 2) && Int(t[1], level.goalType, 0, CLevelDescription::GOAL_LAST) && Int(t[2], level.goalCount) &&
+             Int(t[2], level.storedGoalCount);
     if (key == "background") return Takes(t, 1) && Int(t[1], level.background);
     if (key == "offset") {
       int x = 0, y = 0;
@@ -273,9 +274,9 @@ bool CompileLevelSource(const std::string& text, CLevelDescription& level, std::
   }
   // The game's own reader has the last word, and fills in the bounds, gates and derived goal counts.
   const std::vector<std::uint8_t> bytes = source.Serialize();
-  if (!level.Parse(bytes.data(), bytes.size())) {
-    error = "the game would not load this level: check that special cells and letters lie inside the grid and "
-            "that every letter chip (18) has its letter";
+  std::string problem;
+  if (!level.Parse(bytes.data(), bytes.size(), &problem)) {
+    error = "the game would not load this level: " + problem;
     return false;
   }
   return true;
@@ -305,7 +306,7 @@ std::string DumpLevelSource(const CLevelDescription& level) {
   out << (level.word.empty() ? "word" : "word " + FormatText(level.word)) << "\n";
   out << "artefacts " << level.artefactCount << "\n";
   out << "pairs " << level.horizontalPairs << " " << level.diagonalPairs << " " << level.universalPairs << "\n";
-  out << "goal " << level.goalType << " " << level.goalCount << "\n";
+  out << "goal " << level.goalType << " " << level.StoredGoalCount() << "\n";
   out << "background " << level.background << "\n";
   out << "offset " << static_cast<int>(level.offsetX) << " " << static_cast<int>(level.offsetY) << "\n";
   for (const SSpecialCell& s : level.specialCells) {

@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "dump" && (argc == 3 || argc == 4)) {
-    if (!level.Parse(input.data(), input.size())) {
-      std::cerr << argv[2] << ": not a level file the game can load\n";
+    std::string problem;
+    if (!level.Parse(input.data(), input.size(), &problem)) {
+      std::cerr << argv[2] << ": not a level file the game can load: " << problem << "\n";
       return 1;
     }
     const std::string text = DumpLevelSource(level);

@@ -7,6 +7,7 @@
 #include "engine/io/CResourceFile.h"
 #include "engine/pictures/Jpeg2000Texture.h"
 #include "platform/hgeHandle.h"
+#include "platform/hgePngImage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,8 +61,9 @@ bool CSpalshDrawable::LoadTexture(const std::string& name) {
   hgeHandle hge;
   if (!hge) return false;
   texture = hge->Texture_Load(name.c_str());
-  if (!texture) {
-    // Not a picture the engine reads: a JPEG-2000 file without mask, or nothing (skipped without a word).
+  if (!texture && !hgeIsPngName(name)) {
+    // Not a picture the engine reads: a JPEG-2000 file without mask, or nothing (skipped without a word). A PNG
+    // name is never decoded as anything else.
     KW::HGENS::CResourceFile file(name);
     KW::HGENS::CJpeg2000Image image;
     if (KW::HGENS::DecodeJpeg2000(file, image)) texture = KW::HGENS::CreateTextureFromImage(image);

@@ -72,13 +72,16 @@ public:
   void ReleaseScreen();
   // The level in progress as bytes, and back into a board whose level was just loaded (its grid still empty).
   void Write(KW::COutputStream& out);
-  // False when the buffer ends before the board's flags: the board is then only partly restored.
+  // False when the buffer ends before the board's flags, or holds counters beyond what the level can hold: the
+  // board is then only partly restored, and the level must start afresh.
   bool Read(KW::CInputStream& in);
   // The two halves of Read: the board as it was saved (cells, chips and their pictures, counters, the goal,
   // flags), then the saved state, made without Enter, which reads the rest of its record and resumes. A
   // board between the two has no state of its own yet.
   bool ReadBoard(KW::CInputStream& in);
   void ResumeState(KW::CInputStream& in, bool withStateId);
+  // Whether the board's counters just read are what the level can hold.
+  bool SavedCountersFit() const;
   // A state of a saved id, made without Enter; a fill state for an id the game never writes.
   static KW::THolder<CBaseGameFieldState> CreateStateForId(int id);
   void UpdateScore();
@@ -187,6 +190,7 @@ public:
   int combosPending = 0;
   int combosThisMove = 0;
   int comboMeter = 0;
+  static constexpr int kComboMeterMax = 13;
   float comboWindow = 0.f;
   bool segmentalRemoved = false;
   bool inputAllowed = false;

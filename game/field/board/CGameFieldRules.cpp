@@ -17,7 +17,6 @@ CFieldContext& Context() { return CFieldContext::Instance(); }
 
 int GameInt(const char* name) { return KW::CGameProperties::GetInstance()->GetInt(name); }
 
-constexpr int kComboMeterMax = 13;
 constexpr int kSilverShotCost = 3;
 constexpr int kGoldShotCost = 8;
 constexpr int kMaxShots = 3;

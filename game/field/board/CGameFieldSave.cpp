@@ -3,6 +3,7 @@
 
 #include "game/field/chips/CLetterChip.h"
 #include "game/field/goals/CBaseGameStrategy.h"
+#include "game/field/level/CSavedLevelLimits.h"
 #include "game/field/level/SavedLevelRecord.h"
 #include "game/field/states/CBeforeWhirlWindGameFieldState.h"
 #include "game/field/states/CExplodeGameFieldState.h"
@@ -143,6 +144,14 @@ bool CGameField::ReadCounters(KW::CInputStream& in) {
          GetByte(in, segmentalRemoved);
 }
 
+bool CGameField::SavedCountersFit() const {
+  const CSavedLevelLimits limits(level, movesMade);
+  // The whirlwind's charge is carried over from level to level, so only the ceiling bounds it.
+  return CSavedLevelLimits::Moves(movesMade) && limits.Count(cascadeLevel) && limits.Count(combosThisMove + 1LL) &&
+         comboMeter >= 0 && comboMeter <= kComboMeterMax && whirlwindCharge >= 0 &&
+         whirlwindCharge <= CSavedLevelLimits::kMaxCount;
+}
+
 bool CGameField::Read(KW::CInputStream& in) {
   const bool complete = ReadBoard(in);
   ResumeState(in, complete);
@@ -153,9 +162,10 @@ bool CGameField::ReadBoard(KW::CInputStream& in) {
   for (int r = 0; r < GetRowCount(); ++r)
     for (int c = 0; c < GetColumnCount(); ++c) ReadPlace(in, {r, c});
   int hintIndex = kNoTutorialHint;
-  const bool complete = ReadCounters(in) && (!strategy || strategy->Read(in)) && GetByte(in, inputAllowed) &&
-                        GetByte(in, comboEyeOpen) && GetInt(in, whirlwindCharge) && GetInt(in, hintIndex);
-  comboMeter = std::clamp(comboMeter, 0, 13);
+  const bool complete = ReadCounters(in) && (!strategy || (strategy->Read(in) && strategy->FitsLevel(movesMade))) &&
+                        GetByte(in, inputAllowed) && GetByte(in, comboEyeOpen) && GetInt(in, whirlwindCharge) &&
+                        GetInt(in, hintIndex) && SavedCountersFit();
+  comboMeter = std::clamp(comboMeter, 0, kComboMeterMax);
   if (wordScroll && strategy) {
     for (int i = 0; i < static_cast<int>(strategy->lettersTaken.size()); ++i)
       if (strategy->lettersTaken[i]) wordScroll->TakeLetter(i, false);

@@ -1,6 +1,8 @@
 // The level goal's counters, chip supply, segmental gates, trains to the HUD and the results of a won level.
 #include "game/field/goals/CBaseGameStrategy.h"
 
+#include "game/field/level/CSavedLevelLimits.h"
+
 #include "core/curves/CCurve.h"
 #include "core/curves/DoParabolaCalcStrategy.h"
 #include "core/curves/DoSplineCalcStrategy.h"
@@ -18,8 +20,11 @@
 #include "game/field/goals/CExplodeChipsSilverGameStrategy.h"
 #include "game/field/goals/CMakeComboGameStrategy.h"
 #include "game/field/goals/CPutDownMagicArtifactGameStrategy.h"
+#include "game/field/level/CSavedLevelLimits.h"
 #include "game/field/level/SavedLevelRecord.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -395,9 +400,13 @@ void CBaseGameStrategy::AddResultsToPlayer() {
       {PLAYER_GOLD_SHOTS, goldShots},         {PLAYER_SILVER_SHOTS, silverShots},
       {PLAYER_ARTEFACTS, artefactsPutDown},   {PLAYER_TOTAL_SCORE, levelScore},
       {PLAYER_LEVEL, 1}};
-  for (const auto& [index, value] : added) player.SetCounter(index, player.GetCounter(index) + value);
-  if (!word.empty() && CountLettersTaken() == static_cast<int>(word.size()))
-    player.SetCounter(PLAYER_WORDS, player.GetCounter(PLAYER_WORDS) + 1);
+  // Saturating: a counter that reached the top of its range stays there rather than wrapping to below 0.
+  auto add = [&player](int index, int value) {
+    const long long sum = static_cast<long long>(player.GetCounter(index)) + value;
+    player.SetCounter(index, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+  };
+  for (const auto& [index, value] : added) add(index, value);
+  if (!word.empty() && CountLettersTaken() == static_cast<int>(word.size())) add(PLAYER_WORDS, 1);
 }
 
 // ---- Saved level -------------------------------------------------------------------------------------------------
@@ -429,11 +438,10 @@ bool CBaseGameStrategy::Read(KW::CInputStream& in) {
                  &negativesDestroyed, &frozenDestroyed})
     if (!GetInt(in, *v)) return false;
   int positions = 0;
-  if (!GetInt(in, positions) || positions < 0 || positions > CLevelDescription::kMaxWordLength) return false;
+  if (!GetInt(in, positions) || positions != static_cast<int>(lettersTaken.size())) return false;
   for (int i = 0; i < positions; ++i) {
     bool taken = false, available = false;
     if (!GetByte(in, taken) || !GetByte(in, available)) return false;
-    if (i >= static_cast<int>(lettersTaken.size())) continue;
     lettersTaken[i] = taken;
     if (available != letterBag.Contains(i, CWeightedBag::AVAILABLE)) letterBag.SetUsed(i, available);
   }
@@ -448,4 +456,23 @@ bool CBaseGameStrategy::Read(KW::CInputStream& in) {
   for (bool* v : {&letterDue, &artefactDue, &fireDue})
     if (!GetByte(in, *v)) return false;
   return true;
+}
+
+bool CBaseGameStrategy::FitsLevel(int movesMade) const {
+  if (!level) return false;
+  const CSavedLevelLimits limits(*level, movesMade);
+  for (int v : {segmentalCollected, chipsFromMarble, chipsFromGold, chipsFromSilver, stonesBroken, negativesDestroyed,
+                frozenDestroyed, combosMade, goldShots, silverShots, artefactsPutDown})
+    if (!limits.Count(v)) return false;
+  for (int v : {pendingPoints, pendingExtraPoints, levelScore})
+    if (!limits.Points(v)) return false;
+  // Halves are dealt from the level's pairs, and rebalancing may deal a few more.
+  const int pairs[3] = {level->horizontalPairs, level->diagonalPairs, level->universalPairs};
+  for (int k = 0; k < 3; ++k)
+    for (int left : pairsLeft[k])
+      if (!limits.Count(static_cast<long long>(pairs[k]) - left)) return false;
+  const int negatives = std::max(0, level->GetWeight(CHIP_NEGATIVE));
+  return goalCount == level->goalCount && savedValue == 0 && artefactsInPlay >= 0 &&
+         artefactsInPlay <= level->artefactCount + limits.PlacedArtefacts() && negativesCreated >= 0 &&
+         negativesCreated <= negatives && stonesAtStart >= 0 && stonesAtStart <= limits.Stones();
 }

@@ -64,10 +64,12 @@ public:
   void LaunchSplineTrain(const CellPoint& cell);
   void Update(float dt);
   void AddResultsToPlayer();
-  // The goal's record in a saved level in progress. Read keeps the word of the loaded level: positions beyond
-  // it are skipped, and false means the record was short or impossible.
+  // The goal's record in a saved level in progress. False from Read means the record was short, or written for
+  // a word of another length.
   void Write(KW::COutputStream& out);
   bool Read(KW::CInputStream& in);
+  // Whether the counters read are what this level can hold after that many moves.
+  bool FitsLevel(int movesMade) const;
   // Adds the pending points to the level score.
   void FoldPendingPoints();
   // Ratio of two counts as the goals report it; 0 when there is nothing to divide by.

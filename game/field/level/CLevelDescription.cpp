@@ -24,7 +24,8 @@ bool InGrid(const CLevelDescription& level, int row, int col) {
 }
 
 // Counts are 16-bit, so a vector of them stays small; a count beyond the data fails on the first short read.
-bool ReadValues(CFieldReader& in, std::vector<int>& values) {
+bool ReadValues(CFieldReader& in, const char* field, std::vector<int>& values) {
+  in.Field(field);
   int n = 0;
   if (!in.U16(n)) return false;
   values.assign(n, 0);
@@ -34,11 +35,12 @@ bool ReadValues(CFieldReader& in, std::vector<int>& values) {
 
 bool ReadGrid(CFieldReader& in, CLevelDescription& level) {
   int rows = 0, cols = 0;
-  in.S16(rows);
-  in.S16(cols);
-  if (!in.Ok() || rows < 1 || cols < 1 || rows > CLevelDescription::kMaxGridSide ||
-      cols > CLevelDescription::kMaxGridSide)
-    return false;
+  in.Field("row count");
+  if (in.S16(rows) && (rows < 1 || rows > CLevelDescription::kMaxGridSide)) in.Fail();
+  in.Field("column count");
+  if (in.S16(cols) && (cols < 1 || cols > CLevelDescription::kMaxGridSide)) in.Fail();
+  if (!in.Ok()) return false;
+  in.Field("grid cell");
   level.minCol = cols;
   level.minRow = rows;
   level.maxCol = -1;
@@ -48,12 +50,14 @@ bool ReadGrid(CFieldReader& in, CLevelDescription& level) {
     bool used = false;
     for (int c = 0; c < cols; ++c) {
       SLevelCell& cell = level.grid[r][c];
+      in.Mark();
       in.S16(cell.substrate);
       in.S16(cell.chipType);
       in.U16(cell.decorations);
       if (cell.substrate < 0) continue;
       // The substrate and the chip type index the game's tables.
-      if (cell.substrate >= SUBSTRATE_COUNT || cell.chipType < CHIP_NONE || cell.chipType > CHIP_MAGIC) return false;
+      if (cell.substrate >= SUBSTRATE_COUNT || cell.chipType < CHIP_NONE || cell.chipType > CHIP_MAGIC)
+        return in.Fail();
       used = true;
       level.maxCol = std::max(level.maxCol, c);
       level.minCol = std::min(level.minCol, c);
@@ -67,27 +71,31 @@ bool ReadGrid(CFieldReader& in, CLevelDescription& level) {
 }
 
 bool ReadPlacements(CFieldReader& in, CLevelDescription& level) {
+  in.Field("special cells");
   int k = 0;
   if (!in.U16(k)) return false;
   level.specialCells.assign(k, SSpecialCell{});
   level.gates.clear();
   for (SSpecialCell& s : level.specialCells) {
+    in.Mark();
     in.S16(s.kind);
     in.S16(s.row);
     in.S16(s.col);
-    if (!InGrid(level, s.row, s.col)) return false;
+    if (in.Ok() && !InGrid(level, s.row, s.col)) return in.Fail("outside the grid");
     if (s.kind == BLOCK_GATE) level.gates.push_back(s);
   }
+  in.Field("letters");
   int l = 0;
   if (!in.U16(l)) return false;
   level.letters.assign(l, SLevelLetter{});
   for (SLevelLetter& letter : level.letters) {
+    in.Mark();
     int ch = 0;
     in.U16(ch);
     in.S16(letter.row);
     in.S16(letter.col);
     letter.character = static_cast<wchar_t>(ch);
-    if (!InGrid(level, letter.row, letter.col)) return false;
+    if (in.Ok() && !InGrid(level, letter.row, letter.col)) return in.Fail("outside the grid");
   }
   return in.Ok();
 }
@@ -132,33 +140,59 @@ bool CLevelDescription::ReadFile(const char* path) {
   return ok;
 }
 
-bool CLevelDescription::Parse(const void* data, std::size_t size) {
+bool CLevelDescription::Parse(const void* data, std::size_t size, std::string* problem) {
   KW::CMemoryInputStream stream(data, size);
-  return Parse(stream);
+  return Parse(stream, problem);
 }
 
-bool CLevelDescription::Parse(KW::CInputStream& stream) {
+bool CLevelDescription::Parse(KW::CInputStream& stream, std::string* problem) {
   CFieldReader in(stream);
   CLevelDescription level;
-  if (!ReadGrid(in, level) || !ReadValues(in, level.weights) || !ReadValues(in, level.extraValues) ||
-      !in.WString(level.word, kMaxWordLength))
+  const bool read = ReadLevel(in, level);
+  if (problem) *problem = in.Problem();
+  if (!read) return false;
+  *this = std::move(level);
+  return true;
+}
+
+bool CLevelDescription::ReadLevel(CFieldReader& in, CLevelDescription& level) {
+  if (!ReadGrid(in, level) || !ReadValues(in, "weights", level.weights) ||
+      !ReadValues(in, "extra values", level.extraValues))
     return false;
-  for (int* field : {&level.artefactCount, &level.horizontalPairs, &level.diagonalPairs, &level.universalPairs,
-                     &level.goalType, &level.goalCount, &level.background})
-    in.S16(*field);
-  if (!in.Ok() || level.goalType < 0 || level.goalType > GOAL_LAST) return false;
-  if (level.goalType == GOAL_ARTEFACTS) level.goalCount = level.artefactCount;
-  if (level.goalType == GOAL_SEGMENTAL)
-    level.goalCount = level.horizontalPairs + level.diagonalPairs + level.universalPairs;
+  in.Field("word");
+  if (!in.WString(level.word, kMaxWordLength)) return false;
+  const std::pair<const char*, int*> counts[] = {
+      {"artefact count", &level.artefactCount}, {"horizontal pairs", &level.horizontalPairs},
+      {"diagonal pairs", &level.diagonalPairs}, {"universal pairs", &level.universalPairs},
+      {"goal type", &level.goalType},           {"goal count", &level.goalCount},
+      {"background", &level.background}};
+  for (const auto& [name, field] : counts) {
+    in.Field(name);
+    if (in.S16(*field) && field == &level.goalType && (level.goalType < 0 || level.goalType > GOAL_LAST)) in.Fail();
+  }
+  if (!in.Ok()) return false;
+  // Goals 4 and 6 ignore the stored count for the one the level's artefacts and pairs give; the stored one is
+  // kept so that the file writes back as it was.
+  if (level.IsGoalCountDerived()) {
+    level.storedGoalCount = level.goalCount;
+    level.goalCount = level.goalType == GOAL_ARTEFACTS
+                          ? level.artefactCount
+                          : level.horizontalPairs + level.diagonalPairs + level.universalPairs;
+  }
   int ox = 0, oy = 0;
+  in.Field("offset");
   in.S16(ox);
   in.S16(oy);
   level.offsetX = static_cast<float>(ox);
   level.offsetY = static_cast<float>(oy);
-  if (!in.Ok() || !ReadPlacements(in, level) || !LettersComplete(level)) return false;
-  *this = std::move(level);
-  return true;
+  if (!in.Ok() || !ReadPlacements(in, level)) return false;
+  in.Field("letters");
+  return LettersComplete(level) || in.Fail("a letter chip without its letter");
 }
+
+bool CLevelDescription::IsGoalCountDerived() const { return goalType == GOAL_ARTEFACTS || goalType == GOAL_SEGMENTAL; }
+
+int CLevelDescription::StoredGoalCount() const { return IsGoalCountDerived() ? storedGoalCount : goalCount; }
 
 std::vector<std::uint8_t> CLevelDescription::Serialize() const {
   KW::CMemoryOutputStream out;
@@ -177,7 +211,7 @@ std::vector<std::uint8_t> CLevelDescription::Serialize() const {
     for (int v : *values) put(v);
   }
   KW::WriteWString(word, out);
-  for (int v : {artefactCount, horizontalPairs, diagonalPairs, universalPairs, goalType, goalCount, background,
+  for (int v : {artefactCount, horizontalPairs, diagonalPairs, universalPairs, goalType, StoredGoalCount(), background,
                 static_cast<int>(offsetX), static_cast<int>(offsetY)})
     put(v);
   put(static_cast<int>(specialCells.size()));

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CFieldReader;
+
 struct SLevelCell {
   int substrate = -1; // negative: no cell; 0 marble, 1 gold, 2 silver, 3 stone
   int chipType = -1;  // -1 empty, 0 drawn from the bag, 1-25 a fixed chip
@@ -47,8 +49,9 @@ public:
   // what the record held.
   bool ReadFile(const char* path);
   // Decodes a level file image with bounds; false, and the record untouched, when it is short or inconsistent.
-  bool Parse(const void* data, std::size_t size);
-  bool Parse(KW::CInputStream& stream);
+  // `problem` then names the field that broke and its offset in the file.
+  bool Parse(const void* data, std::size_t size, std::string* problem = nullptr);
+  bool Parse(KW::CInputStream& stream, std::string* problem = nullptr);
   // The level file image of this record (the inverse of Parse).
   std::vector<std::uint8_t> Serialize() const;
 
@@ -77,7 +80,8 @@ public:
   int diagonalPairs = 0;
   int universalPairs = 0;
   int goalType = 0;
-  int goalCount = 0;
+  int goalCount = 0;       // the target; goals 4 and 6 derive it from the counts of artefacts and pairs
+  int storedGoalCount = 0; // for goals 4 and 6, the count the file stores (and nothing reads)
   int background = 0;
   float offsetX = 0.f;
   float offsetY = 0.f;
@@ -89,6 +93,11 @@ public:
   std::vector<SSpecialCell> gates;
   std::vector<SLevelLetter> letters;
 
+  bool IsGoalCountDerived() const;
+  // The goal count the level file holds.
+  int StoredGoalCount() const;
+
 private:
+  static bool ReadLevel(CFieldReader& in, CLevelDescription& level);
   const SLevelCell* CellAt(int row, int col) const;
 };

@@ -105,4 +105,23 @@ TEST_F(CResourceCacheTest, ModuleTexturesOutsideTheTableAreRefused) {
   EXPECT_TRUE(hge.HasLog("Texture 5 not found"));
 }
 
+// A texture that loads from neither file is logged once, by the walk or on demand, however often it is tried.
+TEST_F(CResourceCacheTest, ATextureThatLoadsFromNeitherFileIsLoggedOnce) {
+  hge.AddFile("Texture\\4.png", "not a picture at all");
+  cache->RequestAllModules();
+  cache->CommitRequests();
+  for (int i = 0; i < 4; ++i) cache->LoadNext();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cache->GetTexture(2), 0u);
+    EXPECT_EQ(cache->GetTexture(4), 0u);
+  }
+  EXPECT_NE(cache->GetTexture(0), 0u);
+  for (const char* path : {"Texture\\2", "Texture\\4"}) {
+    int lines = 0;
+    for (const std::string& line : hge.logLines)
+      lines += line == std::string("Can't load texture ") + path + ": neither " + path + ".png nor " + path + ".jp2 loads";
+    EXPECT_EQ(lines, 1) << path;
+  }
+}
+
 } // namespace

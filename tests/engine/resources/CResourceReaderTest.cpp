@@ -10,6 +10,7 @@
 #include "core/drawables/IParticleObjectData.h"
 #include "core/drawables/ISoundObjectData.h"
 #include "engine/resources/CAnimationData.h"
+#include "engine/resources/CBinaryStreamHelp.h"
 #include "engine/startup/CompileResourceScript.h"
 #include "tests/engine/support/ResourceScript.h"
 
@@ -308,6 +309,38 @@ TEST_F(CResourceReaderTest, DamagedByteCodeFallsBackToTheSource) {
     hge.AddFile("Animation\\effects.bs", bad);
     ASSERT_TRUE(store->LoadResources());
     EXPECT_TRUE(hge.HasLog("Can't load the byte code Animation\\effects.bs"));
+    EXPECT_EQ(store->GetModules().size(), 3u);
+  }
+}
+
+// Byte code from another build of the script library, or for another pointer size, is refused before the library
+// reads it, with the reason in the log, and the source is compiled instead.
+TEST_F(CResourceReaderTest, ByteCodeOfAnotherLibraryOrPointerSizeIsRefused) {
+  ServeSource(hge, kScript);
+  ASSERT_TRUE(store->LoadResources());
+  std::ifstream in(ByteCodePath(), std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(good.data());
+  const std::uint8_t* inner = nullptr;
+  std::size_t size = 0;
+  ASSERT_EQ(CBinaryStreamHelp::Unwrap(bytes, good.size(), &inner, &size), CBinaryStreamHelp::UnwrapResult::Ok);
+  const std::string byteCode(reinterpret_cast<const char*>(inner), size);
+  const CBinaryStreamHelp::Stamp here = CBinaryStreamHelp::CurrentStamp();
+  EXPECT_EQ(CBinaryStreamHelp::Wrap(byteCode, here), good);
+  const CBinaryStreamHelp::Stamp others[] = {{"2.31.2", here.pointerSize}, {here.library, here.pointerSize == 8 ? 4u : 8u}};
+  for (const CBinaryStreamHelp::Stamp& other : others) {
+    const std::string file = CBinaryStreamHelp::Wrap(byteCode, other);
+    EXPECT_EQ(CBinaryStreamHelp::Unwrap(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), &inner, &size),
+              CBinaryStreamHelp::UnwrapResult::OtherBuild);
+    store->Unload();
+    store.store = CResource::GetInstance();
+    hge.logLines.clear();
+    hge.AddFile("Animation\\effects.bs", file);
+    ASSERT_TRUE(store->LoadResources());
+    EXPECT_TRUE(hge.HasLog("Can't load the byte code Animation\\effects.bs: made by AngelScript " + other.library +
+                           " for " + std::to_string(other.pointerSize) + "-byte pointers, not " + here.library +
+                           " for " + std::to_string(here.pointerSize) + "; compiling the source instead"))
+        << hge.logLines.front();
     EXPECT_EQ(store->GetModules().size(), 3u);
   }
 }

@@ -189,4 +189,18 @@ TEST_F(SettingsTest, WithoutADataFolderNothingIsWrittenAnywhere) {
   hge.dataPath = folder;
 }
 
+// Saves killed mid-write leave "Setting.tmp.XXXXXX" files; the start-up load removes them, and nothing else.
+TEST_F(SettingsTest, LoadingRemovesTheTemporaryFilesOfKilledSaves) {
+  Write(Head(10, 20, 0, 1));
+  for (const char* name : {"Setting.tmp.a1B2c3", "Setting.tmp.ZZZZZZ"}) Write("half a save", name);
+  const char* kept[] = {"Setting.tmp.abc", "Setting.tmp.abcdefg", "Setting.tmp.ab-def", "Other.tmp.ABCDEF", "Setting.bad"};
+  for (const char* name : kept) Write("not ours to remove", name);
+  manager->LoadSettings();
+  EXPECT_EQ(Values(), (std::vector<int>{10, 20, 0, 1}));
+  EXPECT_FALSE(Exists("Setting.tmp.a1B2c3"));
+  EXPECT_FALSE(Exists("Setting.tmp.ZZZZZZ"));
+  for (const char* name : kept) EXPECT_TRUE(Exists(name)) << name;
+  EXPECT_TRUE(hge.HasLog("Removed 2 temporary files of saves that did not finish"));
+}
+
 } // namespace

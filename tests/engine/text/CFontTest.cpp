@@ -184,4 +184,20 @@ TEST(CFontFile, GlyphsOnMissingPagesOrAtUnitFFFFAreSkippedAndLaterRecordsWin) {
   EXPECT_EQ(hge.textureLoads, std::vector<std::string>{"Font\\3\\3_000.png"});
 }
 
+// A header that counts more pages than the font has: each page that loads from neither file gets one line
+// naming it and the font; the glyphs on the pages that load still draw.
+TEST(CFontFile, PagesThatDoNotLoadAreLoggedWithTheirFont) {
+  FakeHGE hge;
+  hge.AddTexture("Font\\4\\4_000.png", 16, 16);
+  hge.AddFile("Font\\4.fnt", FontFile(0, 16, 20, 3, {{'A', 0, 0, 5, 0, 0, 0, 5, 5}, {'B', 2, 0, 5, 0, 0, 0, 5, 5}}));
+  CFont font;
+  ASSERT_TRUE(font.Load(4));
+  EXPECT_NE(font.GetGlyph(L'A'), nullptr);
+  const std::vector<std::string> expected = {
+      "Font\\4.fnt",
+      "Can't load page Font\\4\\4_001 of Font\\4.fnt: neither Font\\4\\4_001.png nor Font\\4\\4_001.jp2 loads",
+      "Can't load page Font\\4\\4_002 of Font\\4.fnt: neither Font\\4\\4_002.png nor Font\\4\\4_002.jp2 loads"};
+  EXPECT_EQ(hge.logLines, expected);
+}
+
 } // namespace

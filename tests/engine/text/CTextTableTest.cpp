@@ -78,4 +78,37 @@ TEST(CTextTable, ReadsWhatTheWriterWritesThroughTheResourceLoader) {
   EXPECT_EQ(hge.OutstandingLoads(), 0);
 }
 
+// A table that cannot be read whole says so in one line naming the file; what parses is still used.
+TEST(CTextTable, EveryBadFileGetsOneLogLine) {
+  struct Case {
+    bool present;
+    std::string bytes;
+    const char* problem;
+    int texts;
+  };
+  const Case cases[] = {
+      {false, "", "Can't find the text table Binary\\textdata.txt", 0},
+      {true, "", "The text table Binary\\textdata.txt is empty", 0},
+      {true, Units("a|12345678x|"), "The text table Binary\\textdata.txt is not UTF-16 text with its byte-order mark", 0},
+      {true, kBom + Units("no line end at all"), "The text table Binary\\textdata.txt holds no texts", 0},
+      {true, kBom + Units("a|12345678x|") + std::string("\x01\x30\n\0", 4) + Units("12345678y|"),
+       "The text table Binary\\textdata.txt: line 3, a key, is not plain text", 2},
+      {true, kBom + Units("a|12345678x|") + "z", "The text table Binary\\textdata.txt ends inside a code unit", 1},
+  };
+  for (const Case& c : cases) {
+    FakeHGE hge;
+    if (c.present) hge.AddFile("Binary\\textdata.txt", c.bytes);
+    CTextTable table;
+    table.Load();
+    EXPECT_EQ(table.GetCount(), c.texts) << c.problem;
+    ASSERT_EQ(hge.logLines.size(), 1u) << c.problem;
+    EXPECT_EQ(hge.logLines[0].rfind(c.problem, 0), 0u) << hge.logLines[0];
+  }
+  FakeHGE hge;
+  hge.AddFile("Binary\\textdata.txt", kBom + Units("a|12345678x|"));
+  CTextTable good;
+  good.Load();
+  EXPECT_TRUE(hge.logLines.empty());
+}
+
 } // namespace

@@ -118,6 +118,31 @@ TEST_F(Application, TimingsComeFromSettingCfgWithDefaultsAndDividingOnesAtLeastO
   THolder<KW::CGameProperties> properties = KW::GetGameProperties();
   for (const Case& c : cases) EXPECT_EQ(properties->GetInt(c.key), c.expected) << c.key;
   for (const GameProcessTiming& timing : kGameProcessTimings) EXPECT_TRUE(properties->Has(timing.key)) << timing.key;
+  EXPECT_EQ(hge.logLines, std::vector<std::string>{"setting.cfg: section GameProcess holds times below 0 or not "
+                                                   "numbers: FalseMoveTime -20 (1 used)"});
+}
+
+// A value that is no number, or a time below 0, gets one log line for the whole file; the rest is read as usual.
+TEST_F(Application, BadTimingsInSettingCfgAreLoggedInOneLine) {
+  hge.SetIni("GameProcess", "FallTime", "fast");
+  hge.SetIni("GameProcess", "HintTimeOut", "-300");
+  hge.SetIni("GameProcess", "MoveTime", " 0x20 ");
+  hge.SetIni("GameProcess", "GoldTimeOut", "12abc");
+  LoadGameProcessSettings();
+  THolder<KW::CGameProperties> properties = KW::GetGameProperties();
+  EXPECT_EQ(properties->GetInt("FallTime"), 250);
+  EXPECT_EQ(properties->GetInt("HintTimeOut"), 0);
+  EXPECT_EQ(properties->GetInt("MoveTime"), 32);
+  EXPECT_EQ(properties->GetInt("GoldTimeOut"), 2000);
+  EXPECT_EQ(hge.logLines, std::vector<std::string>{"setting.cfg: section GameProcess holds times below 0 or not "
+                                                   "numbers: FallTime fast (250 used), HintTimeOut -300 (0 used), "
+                                                   "GoldTimeOut 12abc (2000 used)"});
+  hge.logLines.clear();
+  hge.SetIni("GameProcess", "FallTime", "100");
+  hge.SetIni("GameProcess", "HintTimeOut", "100");
+  hge.SetIni("GameProcess", "GoldTimeOut", "100");
+  LoadGameProcessSettings();
+  EXPECT_TRUE(hge.logLines.empty());
 }
 
 TEST_F(Application, ThePlayersBlockGoesThroughTheSettingsFile) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct SaveTest : ::testing::Test, BoardFixture {
@@ -16,13 +18,13 @@ struct SaveTest : ::testing::Test, BoardFixture {
     field.Write(out);
     return out.bytes;
   }
-  // A fresh board of the same level reads the bytes back, as a resumed level does.
-  void Restore(const std::vector<unsigned char>& bytes) {
+  // A fresh board of the same level reads the bytes back, as a resumed level does; false when it refuses them.
+  bool Restore(const std::vector<unsigned char>& bytes) {
     const CLevelDescription level = field.GetLevel();
     field.Reset(false);
-    ASSERT_TRUE(field.UseLevel(level, 1));
+    if (!field.UseLevel(level, 1)) return false;
     KW::CMemoryInputStream in(bytes);
-    field.Read(in);
+    return field.Read(in);
   }
 };
 
@@ -163,6 +165,43 @@ TEST_F(SaveTest, DamagedBuffersAreReadWithoutHarm) {
   for (std::size_t i = 0; i < 8 * 24; i += 4) hostile[i] = 0x7F; // substrates, types and levels out of range
   Restore(hostile);
   EXPECT_EQ(StateId(), STATE_IDLE);
+}
+
+// A counter beyond what the level can hold is damage (two flipped bits once gave 33,554,432 segmental chips, and a
+// corrupted profile at the win): the saved level is refused whole, and the level starts afresh.
+TEST_F(SaveTest, CountersBeyondWhatTheLevelCanHoldRefuseTheSavedLevel) {
+  using Damage = std::function<void(CGameField&, CBaseGameStrategy&)>;
+  const std::pair<const char*, Damage> cases[] = {
+      {"a segmental count of 2^25", [](CGameField&, CBaseGameStrategy& g) { g.segmentalCollected = 1 << 25; }},
+      {"chips from marble below 0", [](CGameField&, CBaseGameStrategy& g) { g.chipsFromMarble = -1; }},
+      {"chips from gold of 2^24", [](CGameField&, CBaseGameStrategy& g) { g.chipsFromGold = 1 << 24; }},
+      {"combos of 2^20", [](CGameField&, CBaseGameStrategy& g) { g.combosMade = 1 << 20; }},
+      {"a level score of 2^30", [](CGameField&, CBaseGameStrategy& g) { g.levelScore = 1 << 30; }},
+      {"pending points below 0", [](CGameField&, CBaseGameStrategy& g) { g.pendingPoints = -5; }},
+      {"the goal count of another level", [](CGameField&, CBaseGameStrategy& g) { g.goalCount = 999; }},
+      {"a saved value", [](CGameField&, CBaseGameStrategy& g) { g.savedValue = 4; }},
+      {"pairs the level never had", [](CGameField&, CBaseGameStrategy& g) { g.pairsLeft[0][0] = 3; }},
+      {"artefacts the level never had", [](CGameField&, CBaseGameStrategy& g) { g.artefactsInPlay = 5; }},
+      {"negatives the level never had", [](CGameField&, CBaseGameStrategy& g) { g.negativesCreated = 1; }},
+      {"stones the level never had", [](CGameField&, CBaseGameStrategy& g) { g.stonesAtStart = 2; }},
+      {"moves below 0", [](CGameField& f, CBaseGameStrategy&) { f.movesMade = -3; }},
+      {"moves of 2^30", [](CGameField& f, CBaseGameStrategy&) { f.movesMade = 1 << 30; }},
+      {"a combo meter past its end", [](CGameField& f, CBaseGameStrategy&) { f.comboMeter = 14; }},
+      {"a whirlwind charge of 2^20", [](CGameField& f, CBaseGameStrategy&) { f.whirlwindCharge = 1 << 20; }},
+  };
+  for (const auto& [what, damage] : cases) {
+    Build({"abca", "dbef"});
+    field.movesMade = 3;
+    goal->chipsFromMarble = 40;
+    goal->levelScore = 600;
+    field.GoToIdle();
+    EXPECT_TRUE(Restore(Save())) << "undamaged, for " << what;
+    Build({"abca", "dbef"});
+    field.movesMade = 3;
+    damage(field, *goal);
+    field.GoToIdle();
+    EXPECT_FALSE(Restore(Save())) << what;
+  }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <functional>
 
 namespace {
@@ -178,6 +180,18 @@ TEST_F(GoalTest, AWonLevelAddsItsCountersToThePlayer) {
   EXPECT_EQ(player.counters[PLAYER_LEVEL], 5);
   EXPECT_EQ(player.counters[PLAYER_WORDS], 0); // no word
   EXPECT_TRUE(player.noLevelInProgress);
+}
+
+// A profile counter near the top of its range (a damaged or very long-played profile) stays there.
+TEST_F(GoalTest, AWinNeverWrapsAProfileCounterAround) {
+  CStrategyHolder goal = Make(GOAL_EXPLODE_CHIPS, 10);
+  player.counters[PLAYER_TOTAL_SCORE] = INT_MAX - 5;
+  player.counters[PLAYER_GOLD_CELLS] = INT_MAX;
+  goal->levelScore = 300;
+  goal->OnChipFromGold({0, 0});
+  goal->AddResultsToPlayer();
+  EXPECT_EQ(player.counters[PLAYER_TOTAL_SCORE], INT_MAX);
+  EXPECT_EQ(player.counters[PLAYER_GOLD_CELLS], INT_MAX);
 }
 
 TEST_F(GoalTest, ParabolaTrainsAreLimitedToSix) {

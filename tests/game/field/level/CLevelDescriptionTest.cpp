@@ -143,6 +143,38 @@ TEST(CLevelDescription, MalformedFilesFailAndLeaveTheRecordUnchanged) {
   }
 }
 
+// What broke is named with its field and its offset in the file.
+TEST(CLevelDescription, AFailedParseNamesTheFieldAndTheOffset) {
+  std::vector<std::uint8_t> good = SmallLevel().Serialize();
+  const std::size_t weightsAt = 4 + 6 * 6;
+  const std::size_t lettersAt = good.size() - 8;
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+  };
+  std::vector<Case> cases = {
+      {{}, "row count at offset 0: cut short or damaged"},
+      {{0x75, 0x30, 0, 1}, "row count at offset 0: value out of range"},
+      {std::vector<std::uint8_t>(good.begin(), good.begin() + weightsAt + 5),
+       "weights at offset " + std::to_string(weightsAt + 4) + ": cut short or damaged"},
+      {good, "letters at offset " + std::to_string(lettersAt + 2) + ": outside the grid"},
+  };
+  cases[3].bytes[lettersAt + 5] = 7;
+  CLevelDescription chip26 = SmallLevel();
+  chip26.grid[1][2].chipType = 26;
+  cases.push_back({chip26.Serialize(), "grid cell at offset 34: value out of range"});
+  for (const Case& c : cases) {
+    CLevelDescription record;
+    std::string problem;
+    EXPECT_FALSE(record.Parse(c.bytes.data(), c.bytes.size(), &problem));
+    EXPECT_EQ(problem, c.problem);
+  }
+  std::string problem = "stale";
+  CLevelDescription record;
+  EXPECT_TRUE(record.Parse(good.data(), good.size(), &problem));
+  EXPECT_EQ(problem, "");
+}
+
 TEST(CLevelDescription, LevelTable) {
   const auto& table = CLevelDescription::LevelTable();
   ASSERT_EQ(table.size(), 80u);

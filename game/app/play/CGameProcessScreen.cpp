@@ -503,6 +503,7 @@ void CGameProcessScreen::UpdateLevelChange(float dt) {
   }
   fadeCurves.clear();
   BeginLevel();
+  outcome.clear(); // the level now played has none yet
   step = &CGameProcessScreen::UpdatePlay;
 }
 
@@ -522,6 +523,7 @@ void CGameProcessScreen::UpdateRestart(float dt) {
   hud.Sync(field, dt);
   if (!hud.IsSettled()) return;
   BeginLevel();
+  outcome.clear();
   step = &CGameProcessScreen::UpdatePlay;
 }
 

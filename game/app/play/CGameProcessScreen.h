@@ -85,7 +85,7 @@ private:
   CBoardEdge boardEdge;
   bool leaveRequested = false;
   std::string musicName;
-  std::string outcome;
+  std::string outcome; // how the level in play ended; empty while it is played
   bool overlayShown = false;
   KW::THolder<KW::HGENS::CButtonControl> menuButton;
   KW::THolder<KW::IDelegate1<void, int>> keyDelegate;

@@ -222,6 +222,7 @@ TEST_F(GameProcess, ALevelIsWonBySwapsAndTheNextLevelStartsWithTheScoreAdded) {
   // The picture, the hidden board, the bars back at zero, then the next level on the same background.
   for (int i = 0; i < 2000 && !screen->IsPlaying(); ++i) Frames(1);
   ASSERT_TRUE(screen->IsPlaying());
+  EXPECT_EQ(screen->GetOutcome(), ""); // the new level is not decided yet
   EXPECT_EQ(screen->GetHud().Progress().GetShown(), 0.f);
   ASSERT_TRUE(RunUntilIdle(*screen));
   EXPECT_EQ(screen->GetField().GetChipKindAt(0, 1), 2);
@@ -357,6 +358,7 @@ TEST_F(GameProcess, NoMoreMovesAsksAndNoGivesTheLevelScoreToThePlayerOnce) {
       // The same level again, once the bars have gone back to zero.
       for (int i = 0; i < 1000 && !screen->IsPlaying(); ++i) Frames(1);
       EXPECT_TRUE(screen->IsPlaying());
+      EXPECT_EQ(screen->GetOutcome(), "");
       EXPECT_EQ(Player().counters[PROFILE_TOTAL_SCORE], 100);
       manager->DestroyAllScreens();
     } else {

@@ -206,6 +206,19 @@ void Fill_game(CResourceReader@ r) {
   r.AddRotate(0, LINEAR, 600);
   r.AddRotate(360, HOLD, 1);
 
+  // The whirlwind's aiming cursor: its badge turning under the mouse, over the chips; the board grows it while it
+  // points at a ring of chips that would turn, and spins it faster as they turn.
+  r.CreateAnimationData("whirl_start");
+  r.AddNamedPart("all", 0, 1000, 0);
+  r.CreateSpriteObjectData("_whirl");
+  r.AddSpriteIDResource(whirl, 1000);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, 1000);
+  r.AddLayer(85, 1000);
+  r.AddZoom(60, 60, HOLD, 1000);
+  r.AddOpaque(210, HOLD, 1000);
+  r.AddRotate(0, LINEAR, 1000);
+  r.AddRotate(-360, HOLD, 1);
+
   // The board's top edge: chips (layers 19 to 27) are drawn only below the clipping of "board_clip", which the
   // board places at its top edge; "board_clip_end" lets everything drawn after them use the whole screen again.
   // Each clipping is 800 x 600 pixels from its top left corner.

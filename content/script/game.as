@@ -9,6 +9,9 @@
 // 950, word scroll 20000 (the scroll itself draws there).
 
 const int HUD_TOP = -300;
+// The whirlwind's button: the board's idle state starts the aim on a click within 25 pixels of (63, 491).
+const int WHIRL_BUTTON_X = 63 - 400;
+const int WHIRL_BUTTON_Y = 491 - 300;
 const int BAR_LENGTH = 1000;
 // The combo meter counts 13 points, 100 ms each; silver shots cost 3, gold shots 8.
 const int COMBO_POINT = 100;
@@ -112,6 +115,7 @@ void Fill_game(CResourceReader@ r) {
   const int goalCaption = TextInfo(r, "game_goal_caption", FONT_caption, centred, TEXT_game_goal_caption);
   const int comboCaption = TextInfo(r, "game_combo_caption", FONT_caption, centred, TEXT_game_combo_caption);
   const int whirlCaption = TextInfo(r, "game_whirl_caption", FONT_caption, centred, TEXT_game_whirl_caption);
+  const int whirlButton = TextInfo(r, "game_whirl_button", FONT_normal, centred, TEXT_game_whirl_button);
   const int winLabel = TextInfo(r, "game_win_label", FONT_normal, ALIGN_RIGHT | VALIGN_MIDDLE, TEXT_game_win_level);
   const int winNumber = TextInfo(r, "game_win_number", FONT_normal, ALIGN_LEFT | VALIGN_MIDDLE, TEXT_game_zero);
 
@@ -179,6 +183,11 @@ void Fill_game(CResourceReader@ r) {
   MenuText(r, "_combometr_caption", comboCaption, 68, HUD_TOP + 11, 102);
   MenuText(r, "_curl_caption", whirlCaption, 176, HUD_TOP + 11, 102);
   MenuElement(r, "_item_menu", "button", 310, HUD_TOP + 36, 110);
+  // The whirlwind's button in the lower left corner, clear of every level's cells: a click on it starts the aim of
+  // a charged whirlwind.
+  MenuPicture(r, "_whirl_button", whirl, WHIRL_BUTTON_X, WHIRL_BUTTON_Y, 101);
+  r.AddZoom(75, 75, HOLD, MENU_LENGTH);
+  MenuText(r, "_whirl_button_caption", whirlButton, WHIRL_BUTTON_X, WHIRL_BUTTON_Y + 35, 102);
 
   // The combo eye over the meter's left end: it opens once three combos are on the meter.
   r.CreateAnimationData("shot_combometr_eye");
@@ -205,6 +214,19 @@ void Fill_game(CResourceReader@ r) {
   r.AddLayer(70, 600);
   r.AddRotate(0, LINEAR, 600);
   r.AddRotate(360, HOLD, 1);
+
+  // The whirlwind's aiming cursor: its badge turning under the mouse, over the chips; the board grows it while it
+  // points at a ring of chips that would turn, and spins it faster as they turn.
+  r.CreateAnimationData("whirl_start");
+  r.AddNamedPart("all", 0, 1000, 0);
+  r.CreateSpriteObjectData("_whirl");
+  r.AddSpriteIDResource(whirl, 1000);
+  r.AddHotspot(CENTRE, CENTRE, HOLD, 1000);
+  r.AddLayer(85, 1000);
+  r.AddZoom(60, 60, HOLD, 1000);
+  r.AddOpaque(210, HOLD, 1000);
+  r.AddRotate(0, LINEAR, 1000);
+  r.AddRotate(-360, HOLD, 1);
 
   // The board's top edge: chips (layers 19 to 27) are drawn only below the clipping of "board_clip", which the
   // board places at its top edge; "board_clip_end" lets everything drawn after them use the whole screen again.
@@ -278,14 +300,14 @@ void Fill_game(CResourceReader@ r) {
   r.AddOpaque(255, LINEAR, 300);
   r.AddOpaque(0, HOLD, 1);
 
-  // The whirlwind prompt beside the whirlwind meter, shown while a whirlwind can be bought.
+  // The whirlwind prompt over the whirlwind's button, shown when no move is left and a whirlwind is charged.
   r.CreateAnimationData("hint_whirl");
   r.AddNamedPart("all", 0, 1000, 0);
-  SpriteAt(r, "_badge", whirl, 176, HUD_TOP + 98, 112, 1000);
+  SpriteAt(r, "_badge", whirl, WHIRL_BUTTON_X, WHIRL_BUTTON_Y, 112, 1000);
   r.AddHotspot(CENTRE, CENTRE, HOLD, 1000);
   r.AddRotate(0, LINEAR, 1000);
   r.AddRotate(360, HOLD, 1);
-  TextAt(r, "_text", whirlText, 176, HUD_TOP + 138, 112, 1000);
+  TextAt(r, "_text", whirlText, WHIRL_BUTTON_X + 37, WHIRL_BUTTON_Y - 45, 112, 1000);
 
   // A level's background number b shows the module "back_<b + 1>": the picture of stage b for b = 1 to 7, and the
   // first stage's for a level that names none (0). Names are literals (see board.as on built strings).

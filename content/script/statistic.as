@@ -4,8 +4,10 @@
 // screen open over the board, in its scene, so their layers start above the board's.
 
 const int STAT_LAYER = 20000;
-// The combo meter's line in the item band: just below the band's lower rim, above the score well.
-const int STAT_COMBO_Y = 59;
+// The combo meter's line, below the item band (its places lie on the band's middle line), above the score well;
+// its name stands between the band's lower rim and the meter, as the HUD's bars have theirs over them.
+const int STAT_COMBO_Y = 79;
+const int STAT_COMBO_CAPTION_Y = STAT_COMBO_Y - 18;
 
 // A placeholder element that carries an animation of a module, fading with the layout.
 void StatElement(CResourceReader@ r, const string &in name, const string &in module, const string &in animation,
@@ -159,6 +161,8 @@ void Fill_statistic(CResourceReader@ r) {
   const int comboNum = TextInfo(r, "statistic_combo_num", FONT_menu_title, ALIGN_RIGHT | VALIGN_MIDDLE,
                                 TEXT_menu_blank);
   const int noBonus = TextInfo(r, "statistic_no_bonus", FONT_normal, centred, TEXT_statistic_no_bonus);
+  // The meter's name is the HUD's.
+  const int comboCaption = StatCaption(r, "statistic_combo_caption", TEXT_game_combo_caption);
 
   r.CreateModule("stage");
   StageScreen(r, "show_stage_1", stagePanel, TextInfo(r, "stage_number_1", FONT_normal, centred, TEXT_stage_number_1), title);
@@ -174,10 +178,10 @@ void Fill_statistic(CResourceReader@ r) {
   StatStill(r, "panel");
   StatPicture(r, "_panel", statPanel, 0, 0, 0);
   TextAt(r, "_title", title, 0, -186, 3, STAT_STILL);
-  TextAt(r, "_level_label", levelLabel, -6, -136, 3, STAT_STILL);
-  TextAt(r, "_level_num", levelNum, 6, -136, 3, STAT_STILL);
-  TextAt(r, "_stage_name", plain, 0, -100, 3, STAT_STILL);
-  StatPlace(r, "_svitok", 0, -12, 2, STAT_STILL);
+  TextAt(r, "_level_label", levelLabel, -6, -144, 3, STAT_STILL);
+  TextAt(r, "_level_num", levelNum, 6, -144, 3, STAT_STILL);
+  TextAt(r, "_stage_name", plain, 0, -112, 3, STAT_STILL);
+  StatPlace(r, "_svitok", 0, -32, 2, STAT_STILL);
   // The band's first animation is the won level's combo meter, under the items; the item panel joins it.
   r.AddSubstAnimation("statistic", "combometr");
   StatPlace(r, "_sc_p", 0, 106, 2, STAT_STILL);
@@ -192,6 +196,7 @@ void Fill_statistic(CResourceReader@ r) {
   ComboLayer(r, "combo_gold", comboGold, -120, 8);
   r.CreateAnimationData("combometr");
   r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
+  TextAt(r, "_caption", comboCaption, 0, STAT_COMBO_CAPTION_Y, 0, COMBO_LENGTH);
   SpriteAt(r, "_trough", comboTrough, 0, STAT_COMBO_Y, 0, COMBO_LENGTH);
   r.AddHotspot(CENTRE, CENTRE, HOLD, COMBO_LENGTH);
   ElementOf(r, "_blue", "statistic", "combo_blue", 0, STAT_COMBO_Y, 1, COMBO_LENGTH);

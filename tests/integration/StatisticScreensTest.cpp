@@ -47,12 +47,36 @@ TEST_F(StatisticScreensTest, TheStageCardThenAWonLevelsItemsCountUpToItsScore) {
     // The item band holds the combo meter and the item panel, the one with the places.
     ContainerHandle band = FindElementContainer(FirstChildElement(manager->GetTopScreen()->GetRoot()), "_svitok");
     ASSERT_TRUE(band);
-    AnimationHandle items;
-    for (int i = 0; !items; ++i) {
+    AnimationHandle items, meter;
+    for (int i = 0; !items || !meter; ++i) {
       AnimationHandle sub = band->GetSubstitution(i);
       ASSERT_TRUE(sub);
       if (sub->FindDrawable("_p_1")) items = sub;
+      if (sub->FindDrawable("_trough")) meter = sub;
     }
+    // Whatever the screen writes near the meter: the items' names, icons and counts and the score well's texts.
+    std::vector<KW::CRect> others;
+    for (int k = 1; k <= 6; ++k)
+      if (AnimationHandle item = FindElement(items, "_p_" + std::to_string(k)))
+        for (const char* part : {"_caption", "_icon", "_item_num"})
+          if (auto d = item->FindDrawable(part)) others.push_back(d->GetBoundingRect());
+    if (ContainerHandle well = FindElementContainer(FirstChildElement(manager->GetTopScreen()->GetRoot()), "_sc_p"))
+      if (AnimationHandle texts = well->GetSubstitution(0))
+        for (const char* part : {"_combo_num", "_combo_text", "_score_label", "_score_num"})
+          if (auto d = texts->FindDrawable(part)) others.push_back(d->GetBoundingRect());
+    ASSERT_FALSE(others.empty());
+    // The combo meter says what it is over its trough, as the HUD's bars do, clear of everything else.
+    TextSpriteHandle meterCaption = FindTextElement(meter, "_caption");
+    ASSERT_TRUE(meterCaption);
+    EXPECT_FALSE(meterCaption->GetText().empty());
+    const KW::CRect caption = KW::IAnimation::DrawableHandle(meterCaption)->GetBoundingRect();
+    const KW::CRect trough = meter->FindDrawable("_trough")->GetBoundingRect();
+    EXPECT_NEAR(caption.left + caption.right, trough.left + trough.right, 40);
+    EXPECT_LE(caption.bottom, trough.top);
+    for (const KW::CRect& other : others)
+      EXPECT_TRUE(caption.right <= other.left || other.right <= caption.left || caption.bottom <= other.top ||
+                  other.bottom <= caption.top)
+          << other.left << "," << other.top << " " << other.right << "," << other.bottom;
     int shown = 0;
     for (int k = 1; k <= 6; ++k) {
       AnimationHandle item = FindElement(items, "_p_" + std::to_string(k));

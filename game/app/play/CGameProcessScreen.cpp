@@ -349,8 +349,7 @@ void CGameProcessScreen::UpdatePlay(float dt) {
   // The win is decided from the board, before any test of the moves left: a goal reached by the last move wins.
   if (field.IsLevelWon()) {
     Log("Level Win");
-    field.OnLevelWon();
-    field.inputAllowed = false; // no move between the win and its banner
+    field.OnLevelWon(); // no move between the win and its banner
     outcome = "win";
     DecideAfterWin();
     step = &CGameProcessScreen::UpdateWinBanner;

@@ -348,6 +348,9 @@ bool CGameField::IsNoMoreMoves() {
 }
 
 void CGameField::OnLevelWon() {
+  // The won level takes no further move, and the tutorial's arrows leave it with the last one.
+  inputAllowed = false;
+  if (hints) hints->Reset();
   GetPlayer().SetCounter(PLAYER_WHIRLWIND, whirlwindCharge);
   if (comboEye) comboEye->SetDrawablesVisible(false);
   if (strategy) strategy->AddResultsToPlayer();

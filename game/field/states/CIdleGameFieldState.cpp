@@ -204,7 +204,8 @@ void CIdleGameFieldState::SpendComboMeter(float dt) {
 }
 
 bool CIdleGameFieldState::WhirlwindClicked() {
-  if (!keyset || !keyset->flags[KEY_SELECT] || !mouse) return false;
+  // The whirlwind is a move: none while the board takes no input (a won level, a tutorial's explanation).
+  if (!field->inputAllowed || !keyset || !keyset->flags[KEY_SELECT] || !mouse) return false;
   if (!(std::fabs(mouse->fx - 63.f) < 25.f && std::fabs(mouse->fy - 491.f) < 25.f)) return false;
   IFieldHints* hints = field->GetHints();
   if (!IsPlayScreenOnTop() || (hints && hints->GetForcedCells().size() >= 2) || field->whirlwindCharge < 10)

@@ -7,7 +7,7 @@ const int STAT_LAYER = 20000;
 // The combo meter's line, below the item band (its places lie on the band's middle line), above the score well;
 // its name stands between the band's lower rim and the meter, as the HUD's bars have theirs over them.
 const int STAT_COMBO_Y = 79;
-const int STAT_COMBO_CAPTION_Y = STAT_COMBO_Y - 18;
+const int STAT_COMBO_CAPTION_Y = STAT_COMBO_Y - 21;
 
 // A placeholder element that carries an animation of a module, fading with the layout.
 void StatElement(CResourceReader@ r, const string &in name, const string &in module, const string &in animation,

@@ -326,7 +326,7 @@ HCHANNEL FakeHGE::Stream_Play(HSTREAM stream, bool loop, int volume) {
   const auto it = streams.find(stream);
   if (it == streams.end()) return 0;
   const HCHANNEL chn = NextHandle();
-  channels[chn] = Channel{stream, loop, std::clamp(volume, 0, 100)};
+  channels[chn] = Channel{stream, loop, std::clamp(volume, 0, 100), false, false, time};
   SoundCall call = Call(SoundKind::Play, it->second.name, stream, chn);
   call.loop = loop;
   call.volume = volume;

@@ -194,6 +194,7 @@ public:
     int volume = 100;
     bool paused = false;
     bool stopped = false;
+    float started = 0.f; // the time it was played
   };
   enum class SoundKind { Load, Free, Play, SetVolume, Pause, Resume, Stop, PauseAll, ResumeAll, StopAll };
   struct SoundCall {

@@ -68,4 +68,9 @@ void PackFakeHGE::ForgetRecords() {
   loadRequests.clear();
   textureLoads.clear();
   snapshots.clear();
+  for (auto it = channels.begin(); it != channels.end();) {
+    Channel& channel = it->second;
+    if (!channel.loop && !channel.paused && time - channel.started >= kSoundSeconds) channel.stopped = true;
+    it = channel.stopped ? channels.erase(it) : std::next(it);
+  }
 }

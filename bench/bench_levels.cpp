@@ -128,15 +128,17 @@ bool StartGame(const Options& options, HeadlessGame& game) {
   return true;
 }
 
-// Plays the runs of one process: every `jobs`-th of the (level, seed) pairs from `offset`, each written to `out`.
-bool PlayRuns(const Options& options, const std::vector<std::pair<int, int>>& pairs, int offset, FILE* out) {
-  HeadlessGame game(options.gameDir);
-  if (!StartGame(options, game)) return false;
-  for (std::size_t i = offset; i < pairs.size(); i += options.jobs) {
-    Run run;
-    run.level = pairs[i].first;
-    run.seed = pairs[i].second;
-    CGameProcessScreen* screen = game.OpenLevel(run.level, static_cast<unsigned>(run.seed));
+// Plays one run in a child forked from the started game, so that every run begins from the same state whatever
+// ran before it in this process (the game keeps state between levels, and a run's moves depended on it), and a run
+// that crashes is told as such rather than taking the table with it.
+Run PlayRun(const Options& options, HeadlessGame& game, int level, int seed, FILE* out) {
+  Run run;
+  run.level = level;
+  run.seed = seed;
+  std::fflush(out);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    CGameProcessScreen* screen = game.OpenLevel(level, static_cast<unsigned>(seed));
     if (!screen) {
       run.result.reason = "the in-game screen does not open";
     } else {
@@ -145,12 +147,27 @@ bool PlayRuns(const Options& options, const std::vector<std::pair<int, int>>& pa
       LevelBot bot(game);
       run.result = bot.Play(options.frames);
     }
-    const std::string line = RunLine(run);
-    std::fputs(line.c_str(), out);
+    std::fputs(RunLine(run).c_str(), out);
     std::fflush(out);
+    std::_Exit(0);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    run.result.reason = "the run's process ended abnormally";
+    std::fputs(RunLine(run).c_str(), out);
+    std::fflush(out);
+  }
+  return run;
+}
+
+// Plays the runs of one process: every `jobs`-th of the (level, seed) pairs from `offset`, each written to `out`.
+bool PlayRuns(const Options& options, const std::vector<std::pair<int, int>>& pairs, int offset, FILE* out) {
+  HeadlessGame game(options.gameDir);
+  if (!StartGame(options, game)) return false;
+  for (std::size_t i = offset; i < pairs.size(); i += options.jobs) {
+    PlayRun(options, game, pairs[i].first, pairs[i].second, out);
     // Long tables show that they move.
-    std::fprintf(stderr, "level %d seed %d: %s\n", run.level, run.seed,
-                 run.result.Won() ? "won" : run.result.outcome == BotResult::Outcome::Lost ? "lost" : "gave up");
+    std::fprintf(stderr, "level %d seed %d: done\n", pairs[i].first, pairs[i].second);
   }
   return true;
 }

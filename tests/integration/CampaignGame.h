@@ -58,11 +58,8 @@ class CampaignGame : public SdlTestEngine {
 protected:
   void SetUp() override {
     SdlTestEngine::SetUp();
-    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
-    ASSERT_NE(gameDir, nullptr);
-    game = gameDir;
-    shots = game + "/../screenshots";
-    std::filesystem::create_directories(shots);
+    FindGameFolders(game, shots);
+    if (HasFatalFailure()) return;
     ForgetTheProcess();
   }
   void TearDown() override {

@@ -51,13 +51,7 @@ TEST_F(CheatWinTest, NoTutorialArrowStaysAndNoWhirlwindIsAimedOnceTheLevelIsWon)
       StartFirstLevel(); // a new game
     } else {
       player.counters[PROFILE_LEVEL] = c.level;
-      OpenMainMenu();
-      Wait(30);
-      ClickControl("play");
-      WaitFor("continue_restart_cancel_menu_screen");
-      ClickControl("continue");
-      WaitFor("game_process_screen");
-      Wait(250); // the board flies in and settles
+      ContinueTheLevel();
     }
     auto arrows = std::make_shared<std::vector<KW::CAnimationHandle>>();
     Do([this, c, arrows] {

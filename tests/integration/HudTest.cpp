@@ -13,16 +13,6 @@ namespace {
 
 class HudTest : public scripted::ScriptedGame {
 protected:
-  // Plays on from the main menu: the level in progress is continued.
-  void ContinueTheLevel() {
-    OpenMainMenu();
-    Wait(30);
-    ClickControl("play");
-    WaitFor("continue_restart_cancel_menu_screen");
-    ClickControl("continue");
-    WaitFor("game_process_screen");
-    Wait(250); // the board flies in and settles
-  }
   CGameProcessScreen* Game() {
     return dynamic_cast<CGameProcessScreen*>(manager->FindScreen("game_process_screen").Get());
   }

@@ -39,11 +39,8 @@ protected:
   // Call first in SetUp; fails the test when the game folder, the engine or the application does not start.
   void StartRun(const std::string& logName) {
     SdlTestEngine::SetUp();
-    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
-    ASSERT_NE(gameDir, nullptr);
-    game = gameDir;
-    shots = game + "/../screenshots";
-    std::filesystem::create_directories(shots);
+    FindGameFolders(game, shots);
+    if (HasFatalFailure()) return;
     logFile = Path(logName);
     ASSERT_TRUE(StartAsTheShell(logFile, ScriptedFrame));
     ASSERT_TRUE(engine->Resource_AttachPack((game + "/resource.dat").c_str()));

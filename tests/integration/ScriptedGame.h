@@ -54,6 +54,16 @@ protected:
     ClickControl("ok");
     Wait(30);
   }
+  // Plays on from the main menu: the level in progress is continued.
+  void ContinueTheLevel() {
+    OpenMainMenu();
+    Wait(30);
+    ClickControl("play");
+    WaitFor("continue_restart_cancel_menu_screen");
+    ClickControl("continue");
+    WaitFor("game_process_screen");
+    Wait(250); // the board flies in and settles
+  }
   void Wait(int frames) {
     for (int i = 0; i < frames; ++i) Do([] {});
   }

@@ -30,6 +30,15 @@ protected:
     hgeInstall(engine.get());
   }
 
+  // The built game folder (TARNOVIA_GAME_DIR) and the screenshot folder beside it, made when missing.
+  void FindGameFolders(std::string& game, std::string& shots) {
+    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
+    ASSERT_NE(gameDir, nullptr);
+    game = gameDir;
+    shots = game + "/../screenshots";
+    std::filesystem::create_directories(shots);
+  }
+
   void TearDown() override {
     hgeInstall(nullptr);
     engine.reset();

@@ -1,4 +1,7 @@
-// Every picture the board's cells and chips ask for is in the built pack, and a decorated board plays headless.
+// Every picture the board's cells and chips ask for is in the built pack, a decorated board plays headless, and
+// the coloured chips look the same upside down.
+#include "engine/pictures/CHGESpriteInfo.h"
+#include "engine/pictures/CResourceCache.h"
 #include "engine/resources/CResource.h"
 #include "engine/scene/CScene.h"
 #include "game/field/chips/CBaseChip.h"
@@ -6,6 +9,9 @@
 #include "game/field/common/CFieldContext.h"
 #include "game/field/common/CFieldGeometry.h"
 #include "tests/integration/SdlTestEngine.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -89,6 +95,51 @@ TEST_F(BoardPicturesTest, ADecoratedBoardPlays) {
   EXPECT_EQ(context.icedCells, 0);
   // What the in-game screen does when it closes: the scene lets go of every picture.
   scene->Clear();
+}
+
+// Every move and fall turns a coloured chip half a turn, so it comes to rest upright or upside down: its picture
+// (outline and light) must be the same after a 180-degree turn, or half the board looks tilted and lit from the
+// other side. Each slot is compared with itself turned, texel by texel, in premultiplied colour.
+TEST_F(BoardPicturesTest, EveryColourChipReadsTheSameAfterAHalfTurn) {
+  const struct {
+    int slot;
+    const char* name;
+  } chips[] = {{0, "block_1"},   {1, "block_2"},   {2, "block_3"},   {3, "block_4"},   {4, "block_5"},
+               {5, "block_6"},   {6, "block_7"},   {7, "block_8"},   {8, "block_9"},   {9, "block_10"},
+               {10, "block_11"}, {11, "block_12"}, {12, "block_13"}, {13, "block_14"}, {14, "block_15"},
+               {15, "block_16"}, {16, "block_negative"}};
+  int first = -1;
+  for (int id = 0; id < store->GetSpriteCount() && first < 0; ++id)
+    if (store->GetSpriteInfo(id)->name == "chip") first = id;
+  ASSERT_GE(first, 0);
+  // Rasterising leaves a few edge texels a little apart; a drawing that is not point-symmetric differs by far
+  // more, over hundreds of texels.
+  constexpr int kChannelTolerance = 24, kTexelsAllowed = 12;
+  for (const auto& chip : chips) {
+    const KW::HGENS::CHGESpriteInfo* info = store->GetSpriteInfo(first + chip.slot);
+    ASSERT_TRUE(info) << chip.name;
+    const int w = static_cast<int>(info->w), h = static_cast<int>(info->h);
+    const HTEXTURE texture = KW::HGENS::CResourceCache::GetInstance()->GetTexture(info->textureId);
+    const DWORD* px = engine->Texture_Lock(texture, true, static_cast<int>(info->x), static_cast<int>(info->y), w, h);
+    ASSERT_NE(px, nullptr) << chip.name;
+    int opaque = 0, apart = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const DWORD a = px[y * w + x], b = px[(h - 1 - y) * w + (w - 1 - x)];
+        const int alphaA = static_cast<int>(a >> 24), alphaB = static_cast<int>(b >> 24);
+        if (alphaA > 128) ++opaque;
+        int worst = std::abs(alphaA - alphaB);
+        for (int shift = 0; shift < 24; shift += 8) {
+          const int ca = static_cast<int>((a >> shift) & 0xFF) * alphaA / 255;
+          const int cb = static_cast<int>((b >> shift) & 0xFF) * alphaB / 255;
+          worst = std::max(worst, std::abs(ca - cb));
+        }
+        if (worst > kChannelTolerance) ++apart;
+      }
+    engine->Texture_Unlock(texture);
+    EXPECT_GT(opaque, w * h / 16) << chip.name << " is not drawn in its slot";
+    EXPECT_LE(apart, kTexelsAllowed) << chip.name << " differs from itself turned half a turn";
+  }
 }
 
 } // namespace

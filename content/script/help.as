@@ -38,6 +38,7 @@ const int GREEN = 4;
 const int TEAL = 5;
 const int BLUE = 6;
 const int VIOLET = 9;
+const int DARK = 16;
 const int AMULET = 18;
 const int HALF_1 = 19;
 const int HALF_2 = 20;
@@ -48,16 +49,23 @@ const int ORB = 30;
 const int MARBLE = 0;
 const int GOLD = 1;
 const int SILVER = 2;
+const int STONE = 3;
 const int POCKET = 4;
+const int GATE_FRAME = 5;
+const int GATE_BARS = 6;
+const int CELL_ICE = 7;
 const int CHIP_ICE = 8;
 const int STRAND = 11;
 const int PADLOCK = 12;
 const int LINK = 13;
 const int FLAME = 14;
+const int FIREBALL = 16;
 const int SMOKE = 17;
+const int STEAM = 18;
 const int SHARD = 19;
 const int DIRT = 20;
 const int MARK = 21;
+const int GOLD_SPARK = 31;
 
 // Sprite ids of the help pictures, set once by Fill_help.
 int helpChip = 0;
@@ -231,26 +239,45 @@ void Fill_help(CResourceReader@ r) {
   HelpCell(r, MARBLE, VIOLET, 122, 109);
   HelpCell(r, MARBLE, ORANGE, 161, 109);
   HelpSprite(r, helpChip + SPARKLE, 122, 32, PIC + 3, 60, 0, 255);
-  // Gold and silver: a cell turns silver, then gold, under matches.
+  // Gold and silver: gems burst on a gold and a silver cell; the plates fly off as they are collected and the
+  // cells are marble again.
   HelpPage(r, "help_4", HelpTitle(r, TEXT_help_4_title), HelpBody(r, TEXT_help_4_body));
   HelpWell(r, well);
-  HelpSprite(r, helpCell + MARBLE, -170, 75, PIC + 1, 110, 0, 255);
-  HelpSprite(r, helpCell + SILVER, 0, 75, PIC + 1, 110, 0, 255);
-  HelpSprite(r, helpCell + GOLD, 170, 75, PIC + 1, 110, 0, 255);
-  HelpSprite(r, helpCell + 31, 190, 55, PIC + 3, 100, 0, 255);
-  HelpArrow(r, -85, 75, 0);
-  HelpArrow(r, 85, 75, 0);
-  // Combos: the meter fills blue, then silver, then gold, as matches follow quickly; the eye shoots when it is
-  // full, and the whirlwind waits beside it for a board with no move left.
+  HelpCell(r, GOLD, RED, -180, 75);
+  HelpCell(r, SILVER, RED, -141, 75);
+  HelpCell(r, MARBLE, RED, -102, 75);
+  HelpSprite(r, helpChip + BURST, -180, 75, PIC + 3, 70, 0, 200);
+  HelpSprite(r, helpChip + BURST, -141, 75, PIC + 3, 70, 30, 200);
+  HelpSprite(r, helpChip + BURST, -102, 75, PIC + 3, 70, 60, 200);
+  HelpArrow(r, -10, 75, 0);
+  HelpCell(r, MARBLE, -1, 80, 92);
+  HelpCell(r, MARBLE, -1, 119, 92);
+  HelpCell(r, MARBLE, -1, 158, 92);
+  HelpSprite(r, helpCell + GOLD, 90, 40, PIC + 3, 55, -25, 255);
+  HelpSprite(r, helpCell + SILVER, 138, 34, PIC + 3, 55, 30, 255);
+  HelpSprite(r, helpCell + GOLD_SPARK, 112, 28, PIC + 4, 80, 0, 255);
+  HelpSprite(r, helpCell + GOLD_SPARK, 160, 50, PIC + 4, 60, 0, 255);
+  // Combos and whirlwind: the meter fills blue, then silver, then gold; the eye shoots and the shots turn cells
+  // silver and gold under their gems. The whirlwind turns the ring of gems round the gem it is aimed at.
   HelpPage(r, "help_5", HelpTitle(r, TEXT_help_5_title), HelpBody(r, TEXT_help_5_body));
   HelpWell(r, well);
-  HelpSprite(r, eye, -210, 75, PIC + 2, 90, 0, 255);
-  HelpSprite(r, comboBlue, -90, 40, PIC + 1, 130, 0, 255);
-  HelpSprite(r, comboSilver, -90, 75, PIC + 1, 130, 0, 255);
-  HelpSprite(r, comboGold, -90, 110, PIC + 1, 130, 0, 255);
-  HelpArrow(r, 40, 75, 0);
-  HelpSprite(r, shot, 110, 75, PIC + 2, 90, 0, 255);
-  HelpSprite(r, whirl, 210, 75, PIC + 2, 90, 0, 255);
+  HelpSprite(r, eye, -250, 75, PIC + 2, 70, 0, 255);
+  HelpSprite(r, comboBlue, -165, 45, PIC + 1, 100, 0, 255);
+  HelpSprite(r, comboSilver, -165, 75, PIC + 1, 100, 0, 255);
+  HelpSprite(r, comboGold, -165, 105, PIC + 1, 100, 0, 255);
+  HelpSprite(r, shot, -80, 75, PIC + 2, 70, 0, 255);
+  HelpSprite(r, helpMark, -40, 75, PIC + 4, 60, 0, 255);
+  HelpCell(r, SILVER, BLUE, 0, 58);
+  HelpCell(r, GOLD, GREEN, 20, 92);
+  HelpCell(r, MARBLE, ORANGE, 161, 41);
+  HelpCell(r, MARBLE, RED, 200, 41);
+  HelpCell(r, MARBLE, TEAL, 141, 75);
+  HelpCell(r, MARBLE, YELLOW, 219, 75);
+  HelpCell(r, MARBLE, LIME, 161, 109);
+  HelpCell(r, MARBLE, VIOLET, 200, 109);
+  HelpSprite(r, whirl, 180, 75, PIC + 4, 60, 0, 255);
+  HelpSprite(r, helpMark, 100, 75, PIC + 4, 60, 0, 255);
+  HelpSprite(r, whirl, 72, 75, PIC + 2, 45, 0, 255);
   // Ice: frost thickens round a gem in three steps; a match beside it breaks the ice.
   HelpPage(r, "help_6", HelpTitle(r, TEXT_help_6_title), HelpBody(r, TEXT_help_6_body));
   HelpWell(r, well);
@@ -281,17 +308,25 @@ void Fill_help(CResourceReader@ r) {
   HelpSprite(r, helpCell + LINK, 162, 48, PIC + 3, 90, -40, 255);
   HelpSprite(r, helpCell + LINK, 170, 106, PIC + 3, 80, 70, 220);
   r.CreateModule("hint_object");
-  // Segmental stones: the two halves of a pair come together and join.
+  // Stones and dark gems: gems burst on stone cells and leave marble; a dark gem soils the cell it lands on.
   HelpPage(r, "help_8", HelpTitle(r, TEXT_help_8_title), HelpBody(r, TEXT_help_8_body));
   HelpWell(r, well);
-  HelpCell(r, MARBLE, HALF_1, -200, 75);
-  HelpCell(r, MARBLE, RED, -161, 75);
-  HelpCell(r, MARBLE, HALF_2, -122, 75);
-  HelpArrow(r, 0, 75, 0);
-  HelpCell(r, MARBLE, HALF_1, 100, 75);
-  HelpCell(r, MARBLE, HALF_2, 139, 75);
-  HelpSprite(r, helpChip + JOINT, 120, 75, PIC + 3, 90, 0, 255);
-  HelpSprite(r, helpChip + SPARKLE, 150, 50, PIC + 4, 60, 0, 255);
+  HelpCell(r, STONE, TEAL, -250, 75);
+  HelpCell(r, STONE, TEAL, -211, 75);
+  HelpCell(r, STONE, TEAL, -172, 75);
+  HelpSprite(r, helpChip + BURST, -250, 75, PIC + 3, 70, 0, 200);
+  HelpSprite(r, helpChip + BURST, -211, 75, PIC + 3, 70, 30, 200);
+  HelpSprite(r, helpChip + BURST, -172, 75, PIC + 3, 70, 60, 200);
+  HelpSprite(r, helpMark, -118, 75, PIC + 4, 60, 0, 255);
+  HelpCell(r, MARBLE, -1, -70, 75);
+  HelpCell(r, MARBLE, -1, -31, 75);
+  HelpCell(r, MARBLE, -1, 8, 75);
+  HelpSprite(r, helpChip + SPARKLE, -31, 52, PIC + 3, 60, 0, 255);
+  HelpCell(r, MARBLE, DARK, 110, 75);
+  HelpSprite(r, helpMark, 170, 75, PIC + 4, 60, 0, 255);
+  HelpCell(r, STONE, DARK, 235, 75);
+  HelpSprite(r, helpCell + DIRT, 222, 95, PIC + 3, 50, 0, 230);
+  HelpSprite(r, helpCell + DIRT, 252, 92, PIC + 3, 40, 40, 230);
   // Letters: letter tiles fall among the gems and fill the word scroll in order.
   HelpPage(r, "help_9", HelpTitle(r, TEXT_help_9_title), HelpBody(r, TEXT_help_9_body));
   HelpWell(r, well);
@@ -307,35 +342,53 @@ void Fill_help(CResourceReader@ r) {
   HelpSprite(r, helpMark + 1, 70, 75, PIC + 2, 70, 0, 255);
   HelpSprite(r, helpMark + 2, 110, 75, PIC + 2, 70, 0, 255);
   HelpSprite(r, helpMark + 3, 150, 75, PIC + 2, 70, 0, 120);
-  // Artefacts: an amulet led down the board drops into the pocket at the bottom.
+  // Artefacts and pairs: an amulet led down drops into a magic pocket; two halves of a pair, one in at a gate,
+  // slide together and join.
   HelpPage(r, "help_10", HelpTitle(r, TEXT_help_10_title), HelpBody(r, TEXT_help_10_body));
   HelpWell(r, well);
-  HelpCell(r, MARBLE, AMULET, -161, 41);
-  HelpCell(r, MARBLE, ORANGE, -122, 41);
-  HelpCell(r, MARBLE, GREEN, -141, 75);
-  HelpCell(r, MARBLE, RED, -180, 75);
-  HelpSprite(r, helpMark + 4, -161, 109, PIC + 1, 80, 0, 255);
-  HelpCell(r, POCKET, -1, -161, 109);
-  HelpCell(r, MARBLE, BLUE, -122, 109);
-  HelpArrow(r, -70, 75, 90);
-  HelpArrow(r, 10, 75, 0);
-  HelpSprite(r, helpMark + 4, 141, 75, PIC + 1, 120, 0, 255);
-  HelpSprite(r, helpCell + POCKET, 141, 75, PIC + 2, 110, 0, 255);
-  HelpSprite(r, helpChip + AMULET, 141, 70, PIC + 3, 100, 0, 255);
-  HelpSprite(r, helpChip + SPARKLE, 170, 50, PIC + 4, 70, 0, 255);
-  // Fire: a burning gem sinks and scorches the cells below; a match beside it puts it out.
+  HelpCell(r, MARBLE, AMULET, -240, 41);
+  HelpCell(r, MARBLE, GREEN, -220, 75);
+  HelpSprite(r, helpMark + 4, -240, 109, PIC + 1, 80, 0, 255);
+  HelpCell(r, POCKET, -1, -240, 109);
+  HelpSprite(r, helpMark, -190, 75, PIC + 4, 55, 90, 255);
+  HelpSprite(r, helpMark + 4, -120, 75, PIC + 1, 100, 0, 255);
+  HelpSprite(r, helpCell + POCKET, -120, 75, PIC + 2, 90, 0, 255);
+  HelpSprite(r, helpChip + AMULET, -120, 71, PIC + 3, 80, 0, 255);
+  HelpSprite(r, helpChip + SPARKLE, -97, 54, PIC + 4, 60, 0, 255);
+  HelpCell(r, MARBLE, HALF_1, -20, 75);
+  HelpSprite(r, helpCell + GATE_FRAME, -20, 75, PIC + 3, PIC_ZOOM, 0, 255);
+  HelpCell(r, MARBLE, RED, 19, 75);
+  HelpCell(r, MARBLE, BLUE, 58, 75);
+  HelpCell(r, MARBLE, HALF_2, 97, 75);
+  HelpSprite(r, helpMark, 155, 75, PIC + 4, 60, 0, 255);
+  HelpCell(r, MARBLE, HALF_1, 205, 75);
+  HelpCell(r, MARBLE, HALF_2, 244, 75);
+  HelpSprite(r, helpChip + JOINT, 225, 75, PIC + 3, 90, 0, 255);
+  HelpSprite(r, helpChip + SPARKLE, 252, 50, PIC + 4, 60, 0, 255);
+  // Fire: a burning gem in a line sends flames both ways along it, which steam the ice off a frozen gem and break
+  // a chain; left alone, a burning gem burns the gem below it and sinks into its place.
   HelpPage(r, "help_11", HelpTitle(r, TEXT_help_11_title), HelpBody(r, TEXT_help_11_body));
   HelpWell(r, well);
-  HelpCell(r, MARBLE, YELLOW, -161, 41);
-  HelpOver(r, FLAME, -161, 38);
-  HelpCell(r, MARBLE, GREEN, -141, 75);
-  HelpCell(r, MARBLE, -1, -161, 109);
-  HelpSprite(r, helpCell + DIRT, -161, 109, PIC + 2, 70, 0, 255);
-  HelpArrow(r, -90, 75, 90);
-  HelpArrow(r, 0, 75, 0);
-  HelpRow(r, RED, 3, 83, 58);
-  HelpCell(r, MARBLE, YELLOW, 103, 92);
-  HelpSprite(r, helpCell + SMOKE, 103, 80, PIC + 3, 90, 0, 200);
+  HelpCell(r, MARBLE, BLUE, -230, 75);
+  HelpOver(r, CHIP_ICE + 2, -230, 75);
+  HelpSprite(r, helpCell + STEAM, -230, 52, PIC + 4, 80, 0, 220);
+  HelpCell(r, MARBLE, YELLOW, -171, 75);
+  HelpCell(r, MARBLE, YELLOW, -132, 75);
+  HelpOver(r, FLAME, -132, 72);
+  HelpCell(r, MARBLE, YELLOW, -93, 75);
+  HelpCell(r, MARBLE, VIOLET, -34, 75);
+  HelpSprite(r, helpCell + LINK, -45, 95, PIC + 4, 70, 30, 255);
+  HelpSprite(r, helpCell + LINK, -20, 55, PIC + 4, 70, -40, 255);
+  HelpSprite(r, helpCell + FIREBALL, -201, 75, PIC + 4, 60, 180, 255);
+  HelpSprite(r, helpCell + FIREBALL, -63, 75, PIC + 4, 60, 0, 255);
+  HelpCell(r, MARBLE, ORANGE, 90, 41);
+  HelpOver(r, FLAME, 90, 38);
+  HelpCell(r, MARBLE, GREEN, 110, 75);
+  HelpSprite(r, helpCell + SMOKE, 110, 72, PIC + 3, 80, 0, 200);
+  HelpSprite(r, helpMark, 170, 75, PIC + 4, 60, 0, 255);
+  HelpCell(r, MARBLE, -1, 210, 41);
+  HelpCell(r, MARBLE, ORANGE, 230, 75);
+  HelpOver(r, FLAME, 230, 72);
   r.CreateModule("hint_bonus");
   // The four bonus gems: a longer match leaves a gem with its mark, and what the mark clears when it bursts.
   HelpPage(r, "help_13", HelpTitle(r, TEXT_help_13_title), HelpBody(r, TEXT_help_13_body));

@@ -141,8 +141,14 @@ TEST_F(MainMenuTest, TheHighScoresWithANewEntryAndTheHelpOverTheMenu) {
   SDL_FreeSurface(high);
 }
 
+std::string Text(const KW::CRect& r) {
+  return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
+         std::to_string(r.bottom) + "}";
+}
+
 // The fourteen help pages, paged with "next" as a player does: each in a screenshot, each with a picture of what
-// it explains under its text.
+// it explains under its text, and each text clear of the picture: the body's lines no wider than the picture's
+// well and ending above it, the title above the body.
 TEST_F(MainMenuTest, EveryHelpPageShowsAPictureOfWhatItExplains) {
   constexpr int kPages = 14;
   const auto pageShot = [](int page) { return "help_page_" + std::to_string(page) + ".png"; };
@@ -158,6 +164,33 @@ TEST_F(MainMenuTest, EveryHelpPageShowsAPictureOfWhatItExplains) {
       Wait(40); // the old page fades out and the new one in over 500 ms
     }
     Snapshot(pageShot(page));
+    Do([this, page] {
+      auto* help = dynamic_cast<CHelpScreen*>(manager->FindScreen("help_screen").Get());
+      ASSERT_NE(help, nullptr);
+      const KW::CAnimationHandle& shown = help->GetPageAnimation(page - 1);
+      ASSERT_TRUE(shown) << help->GetPageName(page - 1);
+      const auto rect = [&shown](const char* name) {
+        KW::IAnimation::DrawableHandle d = shown->FindDrawable(name);
+        return d ? d->GetBoundingRect() : KW::CRect{};
+      };
+      const KW::CRect title = rect("_title"), firstLine = rect("_body"), well = rect("_well");
+      // The body's box is its first line, as wide as its widest; the further lines follow one line height apart.
+      const KW::HGENS::TextSpriteHandle text = KW::HGENS::FindTextElement(shown, "_body");
+      ASSERT_TRUE(text && firstLine != KW::CRect{}) << help->GetPageName(page - 1);
+      // A text breaks its lines at the two characters backslash and n.
+      const std::wstring& words = text->GetText();
+      int lines = 1;
+      for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i] == L'\\' && (words[i + 1] == L'n' || words[i + 1] == L'N')) ++lines;
+      KW::CRect body = firstLine;
+      body.bottom += (lines - 1) * (firstLine.bottom - firstLine.top);
+      const std::string where = help->GetPageName(page - 1) + " title " + Text(title) + " body " + Text(body) +
+                                " well " + Text(well);
+      EXPECT_GE(body.left, well.left) << where;
+      EXPECT_LE(body.right, well.right) << where;
+      EXPECT_LE(body.bottom, well.top) << where;
+      EXPECT_LE(title.bottom, body.top) << where;
+    });
   }
   Wait(2);
   Run();

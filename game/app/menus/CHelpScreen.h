@@ -28,6 +28,8 @@ public:
 
   int GetCurrentPage() const { return current; }
   const std::string& GetPageName(int index) const { return pages[static_cast<std::size_t>(index)].name; }
+  // The page's animation, empty until the page was first shown.
+  const KW::CAnimationHandle& GetPageAnimation(int index) const { return pages[static_cast<std::size_t>(index)].animation; }
   std::size_t GetRunningFades() const { return fades.size(); }
 
 private:

@@ -43,7 +43,7 @@ protected:
     SdlTestEngine::SetUp();
     logFile = Path("game.log");
     ASSERT_TRUE(StartAsTheShell(logFile, RecordingFrame));
-    ASSERT_TRUE(engine->Resource_AttachPack((std::string(std::getenv("TARNOVIA_GAME_DIR")) + "/resource.dat").c_str()));
+    ASSERT_TRUE(AttachThePack());
     application = new FixedStepApplication(engine.get());
     KW::HGENS::SetApplication(application); // the shell owns it
     ASSERT_TRUE(application->Init());

@@ -16,9 +16,7 @@ protected:
   void SetUp() override {
     SdlTestEngine::SetUp();
     ASSERT_TRUE(Start());
-    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
-    ASSERT_NE(gameDir, nullptr);
-    ASSERT_TRUE(engine->Resource_AttachPack((std::string(gameDir) + "/resource.dat").c_str()));
+    ASSERT_TRUE(AttachThePack());
   }
   void TearDown() override {
     CFieldGeometry::Instance().SetForLevel(0.f, 0.f);

@@ -67,10 +67,8 @@ void Describe(CResource& store) {
 class SceneRenderTest : public SdlTestEngine {};
 
 TEST_F(SceneRenderTest, AClippedTurnedSpriteAndAText) {
-  const char* game = std::getenv("TARNOVIA_GAME_DIR");
-  ASSERT_NE(game, nullptr);
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(engine->Resource_AttachPack((std::string(game) + "/resource.dat").c_str()));
+  ASSERT_TRUE(AttachThePack());
   ASSERT_TRUE(TestPages::Attach(*engine));
   CGameProperties* screen = CGameProperties::GetInstance();
   screen->width = 800;

@@ -51,6 +51,12 @@ protected:
     return engine->System_Initiate();
   }
 
+  // Attaches the built game's resource pack (TARNOVIA_GAME_DIR), as the game does at start-up.
+  bool AttachThePack() {
+    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
+    return gameDir && engine->Resource_AttachPack((std::string(gameDir) + "/resource.dat").c_str());
+  }
+
   // Starts the engine as the shell does (ShellStart.h).
   bool StartAsTheShell(const std::string& logFile, hgeCallback frame) {
     return StartEngineAsTheShell(*engine, logFile, frame);

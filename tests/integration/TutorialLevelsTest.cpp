@@ -43,9 +43,7 @@ protected:
   void SetUp() override {
     SdlTestEngine::SetUp();
     ASSERT_TRUE(Start());
-    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
-    ASSERT_NE(gameDir, nullptr);
-    ASSERT_TRUE(engine->Resource_AttachPack((std::string(gameDir) + "/resource.dat").c_str()));
+    ASSERT_TRUE(AttachThePack());
     store = KW::HGENS::CResource::GetInstance();
     ASSERT_TRUE(store->LoadResources());
     LoadGameProcessSettings();

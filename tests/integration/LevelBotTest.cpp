@@ -44,6 +44,8 @@ TEST_F(LevelBotTest, TheBotWinsTheWordLevelAndReportsWhatTheGameCounted) {
     EXPECT_EQ(result.frames, game->FramesRun() - before);
     EXPECT_TRUE(screen->GetField().GetStrategy()->IsGoalReached());
   }
+  // Sounds end as they do on a real device: the game forgets them, and long runs keep their speed.
+  EXPECT_LE(game->Engine().channels.size(), 32u);
 }
 
 TEST_F(LevelBotTest, ANewPlayerIsNeverLockedOnTheFirstLevelWhateverTheFillDeals) {

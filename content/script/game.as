@@ -50,6 +50,27 @@ void ComboLayer(CResourceReader@ r, const string &in name, int sprite, int left,
   r.AddOpaque(255, HOLD, COMBO_LENGTH - from * COMBO_POINT);
 }
 
+// The combo meter's layers, filling from x = `left`: blue from the start, silver from 3 points, gold from 8, and
+// the light over each.
+void ComboMeterLayers(CResourceReader@ r, int blue, int silver, int gold, int light, int left) {
+  r.CreateAnimationData("combo_light");
+  r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
+  GameFill(r, "_glow", light, left, 4, COMBO_LENGTH);
+  ComboLayer(r, "combo_blue", blue, left, 0);
+  ComboLayer(r, "combo_silver", silver, left, 3);
+  ComboLayer(r, "combo_gold", gold, left, 8);
+}
+
+// The combo meter's children at height y, each carrying a layer of `module`.
+void ComboMeterChildren(CResourceReader@ r, const string &in module, int y) {
+  ElementOf(r, "_blue", module, "combo_blue", 0, y, 1, COMBO_LENGTH);
+  ElementOf(r, "_silver", module, "combo_silver", 0, y, 2, COMBO_LENGTH);
+  ElementOf(r, "_gold", module, "combo_gold", 0, y, 3, COMBO_LENGTH);
+  ElementOf(r, "_light_blue", module, "combo_light", 0, y, 4, COMBO_LENGTH);
+  ElementOf(r, "_light_silver", module, "combo_light", 0, y, 4, COMBO_LENGTH);
+  ElementOf(r, "_light_gold", module, "combo_light", 0, y, 4, COMBO_LENGTH);
+}
+
 // A piece of a 64x64 slot of the pieces atlas, centred.
 int GamePiece(CResourceReader@ r, const string &in name, int slot) {
   return Sprite(r, name, TEX_game_pieces, slot * 64, 0, 64, 64);
@@ -132,21 +153,11 @@ void Fill_game(CResourceReader@ r) {
   GameElement(r, "_light_bar", "level_light", 0, 0, 2, BAR_LENGTH);
   GameElement(r, "_gem", "gem_place", -98, 0, 3, BAR_LENGTH);
 
-  // The combo meter: blue from the start, silver from 3 points, gold from 8, a light over each.
-  r.CreateAnimationData("combo_light");
-  r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
-  GameFill(r, "_glow", comboLight, -60, 4, COMBO_LENGTH);
-  ComboLayer(r, "combo_blue", blueFill, -60, 0);
-  ComboLayer(r, "combo_silver", silverFill, -60, 3);
-  ComboLayer(r, "combo_gold", goldFill, -60, 8);
+  // The combo meter.
+  ComboMeterLayers(r, blueFill, silverFill, goldFill, comboLight, -60);
   r.CreateAnimationData("combometr");
   r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
-  GameElement(r, "_blue", "combo_blue", 0, 0, 1, COMBO_LENGTH);
-  GameElement(r, "_silver", "combo_silver", 0, 0, 2, COMBO_LENGTH);
-  GameElement(r, "_gold", "combo_gold", 0, 0, 3, COMBO_LENGTH);
-  GameElement(r, "_light_blue", "combo_light", 0, 0, 4, COMBO_LENGTH);
-  GameElement(r, "_light_silver", "combo_light", 0, 0, 4, COMBO_LENGTH);
-  GameElement(r, "_light_gold", "combo_light", 0, 0, 4, COMBO_LENGTH);
+  ComboMeterChildren(r, "screen_game", 0);
 
   // The whirlwind meter: a short violet fill with the number of whirlwinds bought by ten moves.
   r.CreateAnimationData("curl_light");

@@ -188,23 +188,13 @@ void Fill_statistic(CResourceReader@ r) {
 
   // The combo meter, as the HUD's but twice as long: its trough below the band's rim, blue from the start,
   // silver from 3 points, gold from 8, and a light over each that blinks when the meter is set.
-  r.CreateAnimationData("combo_light");
-  r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
-  GameFill(r, "_glow", comboLight, -120, 4, COMBO_LENGTH);
-  ComboLayer(r, "combo_blue", comboBlue, -120, 0);
-  ComboLayer(r, "combo_silver", comboSilver, -120, 3);
-  ComboLayer(r, "combo_gold", comboGold, -120, 8);
+  ComboMeterLayers(r, comboBlue, comboSilver, comboGold, comboLight, -120);
   r.CreateAnimationData("combometr");
   r.AddNamedPart("all", 0, COMBO_LENGTH, 1);
   TextAt(r, "_caption", comboCaption, 0, STAT_COMBO_CAPTION_Y, 0, COMBO_LENGTH);
   SpriteAt(r, "_trough", comboTrough, 0, STAT_COMBO_Y, 0, COMBO_LENGTH);
   r.AddHotspot(CENTRE, CENTRE, HOLD, COMBO_LENGTH);
-  ElementOf(r, "_blue", "statistic", "combo_blue", 0, STAT_COMBO_Y, 1, COMBO_LENGTH);
-  ElementOf(r, "_silver", "statistic", "combo_silver", 0, STAT_COMBO_Y, 2, COMBO_LENGTH);
-  ElementOf(r, "_gold", "statistic", "combo_gold", 0, STAT_COMBO_Y, 3, COMBO_LENGTH);
-  ElementOf(r, "_light_blue", "statistic", "combo_light", 0, STAT_COMBO_Y, 4, COMBO_LENGTH);
-  ElementOf(r, "_light_silver", "statistic", "combo_light", 0, STAT_COMBO_Y, 4, COMBO_LENGTH);
-  ElementOf(r, "_light_gold", "statistic", "combo_light", 0, STAT_COMBO_Y, 4, COMBO_LENGTH);
+  ComboMeterChildren(r, "statistic", STAT_COMBO_Y);
 
   StatisticScreen(r, "screen_statistic_1", "gem_strip_1", 6, socket);
   StatisticScreen(r, "screen_statistic_2", "gem_strip_2", 8, socket);

@@ -11,11 +11,7 @@ void TrofyPicture(CResourceReader@ r, const string &in name, int sprite, int x, 
 // An element of a layout that carries an animation of this module.
 void TrofyElement(CResourceReader@ r, const string &in name, const string &in module, const string &in animation,
                   int x, int y, int layer) {
-  r.CreateSpriteObjectData(name);
-  r.AddSpriteIDResource(-1, 100);
-  r.AddOffset(x, y, HOLD, 100);
-  r.AddLayer(layer, 100);
-  r.AddSubstAnimation(module, animation);
+  ElementOf(r, name, module, animation, x, y, layer, 100);
 }
 
 // A wheel or star: still in "_idle", one turn per pass of "_rotate" (which loops unless told otherwise).

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store->LoadResources();
     store->Unload();
   }
+  hge->ForgetRecords();
   hge->logLines.clear();
-  hge->loadRequests.clear();
   return 0;
 }

@@ -19,9 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     font.Render(100.f, 100.f, L"Hello, \\nworld \u00e9", 1);
     font.Printf(0.f, 0.f, L"%d", 42);
   }
-  hge->drawCalls.clear();
+  hge->ForgetRecords();
   hge->logLines.clear();
-  hge->textureLoads.clear();
-  hge->loadRequests.clear();
   return 0;
 }

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KW::HGENS::CTexture texture("fuzz", "Texture\\1");
     texture.Load();
   }
+  hge->ForgetRecords();
   hge->logLines.clear();
-  hge->loadRequests.clear();
-  hge->textureLoads.clear();
   return 0;
 }

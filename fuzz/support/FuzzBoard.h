@@ -54,11 +54,8 @@ struct FuzzBoard : FieldFixture {
     scene->byName.clear();
     board.cells.clear();
     sounds.requests.clear();
-    for (auto* records : {&hge.logLines, &hge.loadRequests, &hge.textureLoads}) records->clear();
-    hge.drawCalls.clear();
-    hge.gfxCalls.clear();
-    hge.soundCalls.clear();
-    hge.stateSets.clear();
+    hge.ForgetRecords();
+    hge.logLines.clear();
     player = CFieldPlayerRecord();
     std::srand(1);
   }

@@ -390,6 +390,16 @@ bool FakeHGE::Channel_IsPlaying(HCHANNEL chn) {
   return it != channels.end() && !it->second.stopped && !it->second.paused;
 }
 
+void FakeHGE::ForgetRecords() {
+  drawCalls.clear();
+  gfxCalls.clear();
+  soundCalls.clear();
+  stateSets.clear();
+  loadRequests.clear();
+  textureLoads.clear();
+  snapshots.clear();
+}
+
 void FakeHGE::FinishChannel(HCHANNEL chn) {
   const auto it = channels.find(chn);
   if (it != channels.end()) it->second.stopped = true;

@@ -212,6 +212,9 @@ public:
   std::map<HCHANNEL, Channel> channels; // every channel ever played
   // Ends a channel as a sound that reached its end.
   void FinishChannel(HCHANNEL chn);
+  // Forgets what was drawn, played, set, loaded and asked for so far (the log stays), so that long runs keep a
+  // steady size.
+  virtual void ForgetRecords();
   int CountSound(SoundKind kind, const std::string& name = "") const;
   // The plays in order, as (stream name, loop, volume).
   std::vector<SoundCall> Plays() const;

@@ -61,13 +61,7 @@ std::string PackFakeHGE::Ini_GetString(const char* section, const char* name, co
 }
 
 void PackFakeHGE::ForgetRecords() {
-  drawCalls.clear();
-  gfxCalls.clear();
-  soundCalls.clear();
-  stateSets.clear();
-  loadRequests.clear();
-  textureLoads.clear();
-  snapshots.clear();
+  FakeHGE::ForgetRecords();
   for (auto it = channels.begin(); it != channels.end();) {
     Channel& channel = it->second;
     if (!channel.loop && !channel.paused && time - channel.started >= kSoundSeconds) channel.stopped = true;

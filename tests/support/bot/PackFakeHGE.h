@@ -28,10 +28,9 @@ public:
   float Ini_GetFloat(const char* section, const char* name, float def_val) override;
   std::string Ini_GetString(const char* section, const char* name, const char* def_val) override;
 
-  // Forgets what was drawn, played and asked for so far, so that long runs keep a steady size; the log stays. A
-  // sound that does not loop ends a second after it began, as a sound effect does, and ended channels are
-  // forgotten: the game's sound keeps each sound until its channel ends, and would otherwise grow without bound.
-  void ForgetRecords();
+  // Also ends a sound that does not loop a second after it began, as a sound effect does, and forgets ended
+  // channels: the game's sound keeps each sound until its channel ends, and would otherwise grow without bound.
+  void ForgetRecords() override;
 
 private:
   static constexpr float kSoundSeconds = 1.f;

@@ -111,4 +111,10 @@ public:
   virtual bool Update(const float& dt) = 0;
 };
 
+// Takes a picture out of its scene and lets it go: a picture only hidden would stay in the scene.
+inline void ClearPicture(CAnimationHandle& picture) {
+  if (picture) picture->Clear();
+  picture.Reset();
+}
+
 } // namespace KW

@@ -14,14 +14,11 @@ void CBoardEdge::Place(const KW::THolder<KW::IScene>& scene) {
   for (const KW::CAnimationHandle& c : {clip, clipEnd}) {
     if (!c) continue;
     c->SetPosition(0.f, c == clip ? top : 0.f);
-    c->Play("all", 0, false);
-    c->Refresh();
+    c->PlayAndRefresh("all", 0, false);
   }
 }
 
 void CBoardEdge::Release() {
-  for (KW::CAnimationHandle* c : {&clip, &clipEnd}) {
-    if (*c) (*c)->Clear();
-    c->Reset();
-  }
+  KW::ClearPicture(clip);
+  KW::ClearPicture(clipEnd);
 }

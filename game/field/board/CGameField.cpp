@@ -178,10 +178,8 @@ void CGameField::StartLevel() {
 
 void CGameField::Reset(bool playSound) {
   movedCellPending[0] = movedCellPending[1] = false;
-  for (KW::CAnimationHandle* picture : {&levelGem, &gemTrail}) {
-    if (*picture) (*picture)->Clear();
-    picture->Reset();
-  }
+  KW::ClearPicture(levelGem);
+  KW::ClearPicture(gemTrail);
   if (wordScroll) wordScroll->SetVisible(false);
   wordScroll.Reset();
   animatingChips.clear();
@@ -206,13 +204,10 @@ void CGameField::Reset(bool playSound) {
 }
 
 void CGameField::ReleaseScreen() {
-  for (KW::CAnimationHandle* picture : {&comboEye, &whirlwindButton, &gemLighting, &levelGem, &gemTrail,
-                                       &whirlwindCursor}) {
-    if (*picture) (*picture)->Clear();
-    picture->Reset();
-  }
+  for (KW::CAnimationHandle* picture : {&comboEye, &whirlwindButton, &gemLighting, &whirlwindCursor})
+    KW::ClearPicture(*picture);
   whirlwindNumber.Reset();
-  Reset(false);
+  Reset(false); // the level gem and its trail too
   state.Reset();
   hints.Reset();
   hudRoot.Reset();

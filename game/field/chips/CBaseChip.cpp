@@ -33,10 +33,6 @@ constexpr int kExplodedLayer = 105;
 
 CFieldContext& Context() { return CFieldContext::Instance(); }
 
-void ClearPicture(KW::CAnimationHandle& picture) {
-  if (picture) picture->Clear();
-  picture.Reset();
-}
 
 KW::TPoint<float> PositionOf(const KW::CAnimationHandle& picture) {
   return picture ? picture->GetPosition() : KW::TPoint<float>();
@@ -78,11 +74,11 @@ CBaseChip::~CBaseChip() {
   if (type >= 0 && type < CHIP_TYPE_COUNT) --Context().chipTypeCounts[type];
   ForgetBonusEffect();
   // Every picture the chip put into the scene goes with it; the main one hangs on the selection overlay.
-  ClearPicture(mainSprite);
-  ClearPicture(selectSprite);
-  ClearPicture(iceSprite);
-  ClearPicture(chainSprite);
-  ClearPicture(bonusSprite);
+  KW::ClearPicture(mainSprite);
+  KW::ClearPicture(selectSprite);
+  KW::ClearPicture(iceSprite);
+  KW::ClearPicture(chainSprite);
+  KW::ClearPicture(bonusSprite);
   DropFireSprite();
   followEffect.Reset();
 }
@@ -186,7 +182,7 @@ void CBaseChip::SetDecorations(int flags) {
   }
   if ((flags & DECOR_CHAINED) && !chainSprite) {
     auto chain = [&](const char* name, int level) {
-      ClearPicture(chainSprite);
+      KW::ClearPicture(chainSprite);
       chainSprite = c.CreateAnimation(name);
       if (chainSprite) chainSprite->Play(level == 1 ? "_chain_1" : "_chain_2", 0, false);
       decorationLevels[DECOR_CHAINED] = level;
@@ -246,7 +242,7 @@ void CBaseChip::ThickenIce() {
 void CBaseChip::Defreeze() {
   if (!IsIced()) return;
   const KW::TPoint<float> at = iceSprite ? iceSprite->GetPosition() : MainPosition();
-  ClearPicture(iceSprite);
+  KW::ClearPicture(iceSprite);
   decorationLevels[DECOR_ICE] = 0;
   decorations &= ~DECOR_ICE;
   Context().CreateEffect("ice.defreeze", at, 1.f);
@@ -272,7 +268,7 @@ void CBaseChip::CrackChain() {
 
 void CBaseChip::DropChain(bool bothEffects) {
   const KW::TPoint<float> at = PositionOf(chainSprite);
-  ClearPicture(chainSprite);
+  KW::ClearPicture(chainSprite);
   decorationLevels[DECOR_CHAINED] = 0;
   if (bothEffects) Context().CreateEffect("chain.exp_chain_1", at);
   Context().CreateEffect("chain.exp_chain_2", at);
@@ -297,7 +293,7 @@ void CBaseChip::LoseChainLevel() {
 }
 
 void CBaseChip::DropFireSprite() {
-  ClearPicture(fireSprite);
+  KW::ClearPicture(fireSprite);
   decorationLevels.erase(DECOR_FIRE);
   if (burning) --Context().burningChips;
   burning = false;
@@ -356,7 +352,7 @@ void CBaseChip::ForgetBonusEffect() {
 void CBaseChip::RemoveBonus() {
   if (bonusSprite) {
     bonusSprite->SetVisible(false);
-    ClearPicture(bonusSprite);
+    KW::ClearPicture(bonusSprite);
   }
   bonusType = BONUS_NONE;
 }

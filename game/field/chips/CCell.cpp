@@ -11,10 +11,6 @@ namespace {
 
 bool IsSubstrate(int kind) { return kind >= 0 && kind < SUBSTRATE_COUNT; }
 
-void ClearPicture(KW::CAnimationHandle& picture) {
-  if (picture) picture->Clear();
-  picture.Reset();
-}
 
 } // namespace
 
@@ -34,9 +30,9 @@ CCell::~CCell() {
   CFieldContext& context = CFieldContext::Instance();
   if (IsSubstrate(substrateKind)) --context.substrateCounts[substrateKind];
   ForgetDirtEffect();
-  ClearPicture(substrateSprite);
-  ClearPicture(blockSprite);
-  ClearPicture(iceSprite);
+  KW::ClearPicture(substrateSprite);
+  KW::ClearPicture(blockSprite);
+  KW::ClearPicture(iceSprite);
   if (iced) --context.icedCells;
   chip.Reset();
 }
@@ -72,7 +68,7 @@ void CCell::SetBlock(int kind) {
   const char* name = kind == BLOCK_POCKET ? "block.pocket_magic" : kind == BLOCK_GATE ? "segmental.segmental_emitter"
                                                                                        : nullptr;
   if (!name) return;
-  ClearPicture(blockSprite);
+  KW::ClearPicture(blockSprite);
   blockSprite = CFieldContext::Instance().CreateAnimation(name);
   if (blockSprite) {
     if (kind == BLOCK_POCKET)
@@ -91,7 +87,7 @@ void CCell::SetFlags(int value) {
     // Setting ice twice keeps one picture and one count.
     if (!iced) ++context.icedCells;
     iced = true;
-    ClearPicture(iceSprite);
+    KW::ClearPicture(iceSprite);
     iceSprite = context.CreateAnimation("ice.snowflake");
     if (iceSprite) {
       iceSprite->SetPosition(SubstratePosition());
@@ -99,7 +95,7 @@ void CCell::SetFlags(int value) {
     }
   } else if (value == 0 && iced) {
     context.PlaySound("destroy_ice");
-    ClearPicture(iceSprite);
+    KW::ClearPicture(iceSprite);
     DropIce();
   }
 }

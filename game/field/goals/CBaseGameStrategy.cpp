@@ -20,7 +20,6 @@
 #include "game/field/goals/CExplodeChipsSilverGameStrategy.h"
 #include "game/field/goals/CMakeComboGameStrategy.h"
 #include "game/field/goals/CPutDownMagicArtifactGameStrategy.h"
-#include "game/field/level/CSavedLevelLimits.h"
 #include "game/field/level/SavedLevelRecord.h"
 
 #include <algorithm>

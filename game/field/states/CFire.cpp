@@ -42,9 +42,7 @@ void CFire::Complete() {
 CFire::~CFire() { Finish(); }
 
 void CFire::Finish() {
-  // The flame leaves the scene; a hidden picture would stay in it.
-  if (sprite) sprite->Clear();
-  sprite.Reset();
+  KW::ClearPicture(sprite);
 }
 
 void CFire::ClearNegativeChips() {

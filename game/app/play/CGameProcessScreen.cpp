@@ -16,7 +16,6 @@
 #include "game/app/players/LevelInProgress.h"
 #include "game/field/goals/CBaseGameStrategy.h"
 #include "game/field/states/CBaseGameFieldState.h"
-#include "game/field/states/CBeforeWhirlWindGameFieldState.h"
 #include "platform/hgeHandle.h"
 
 #include <algorithm>
@@ -323,8 +322,7 @@ void CGameProcessScreen::OpenInGameMenu() {
   THolder<IScreen> top = manager->GetTopScreen();
   if (!top || top->GetName() != kGameProcessScreen) return;
   // Aiming a whirlwind gives way to the menu: the aim is cancelled and its charge given back first.
-  const THolder<CBaseGameFieldState> state = field.GetState();
-  if (auto* aiming = dynamic_cast<CBeforeWhirlWindGameFieldState*>(state.Get())) aiming->Cancel();
+  if (const THolder<CBaseGameFieldState> state = field.GetState()) state->Interrupt();
   manager->CreateAndActivateScreen("in_game_menu_screen", "main_menu.ingame_menu", GetScene(), "");
   ShowComboMeter(false);
 }

@@ -32,6 +32,8 @@ public:
   virtual void Enter(CGameField& board) { field = &board; }
   // Makes pending effects final before the board is written to a saved level.
   virtual void PrepareSave() {}
+  // The in-game menu is opening over the board: a state that waits on the player gives way.
+  virtual void Interrupt() {}
   // Resumes after a saved level was loaded; the state was made without Enter.
   virtual void Read(KW::CInputStream& in);
   virtual void Update(const float& dt) = 0;

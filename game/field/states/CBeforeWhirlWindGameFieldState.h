@@ -13,6 +13,7 @@ public:
   void Update(const float& dt) override;
   // The charge goes back; the saved level resumes waiting for a move.
   void PrepareSave() override;
+  void Interrupt() override { Cancel(); }
   void Read(KW::CInputStream&) override { TakeCurrentBoard().GoToIdle(); }
   void Write(KW::COutputStream& out) override { WriteWithLog(out, "CBeforeWhirlWindGameFieldState"); }
   // Gives the charge back and returns to waiting for a move (the cancel key, or the in-game menu opening).

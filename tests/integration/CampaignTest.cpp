@@ -431,9 +431,7 @@ protected:
 bool PackHoldsEveryLevel(const std::string& game) {
   const std::unique_ptr<CZipPack> pack = CZipPack::Open(game + "/resource.dat", nullptr, nullptr);
   for (int level = 1; pack && level <= CLevelDescription::kLevelCount; ++level) {
-    char path[32];
-    std::snprintf(path, sizeof path, "Binary\\level_%02d", level);
-    if (!pack->Contains(path)) return false;
+    if (!pack->Contains(CLevelDescription::FileName(level))) return false;
   }
   return pack != nullptr;
 }

@@ -23,9 +23,7 @@ int FirstLevelOf(int stage) {
 }
 
 bool InThePack(HGE* hge, int level) {
-  char path[32];
-  std::snprintf(path, sizeof path, "Binary\\level_%02d", level);
-  void* file = hge->Resource_Load(path);
+  void* file = hge->Resource_Load(CLevelDescription::FileName(level).c_str());
   if (file) hge->Resource_Free(file);
   return file != nullptr;
 }

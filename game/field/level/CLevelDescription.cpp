@@ -129,8 +129,13 @@ bool CLevelDescription::Load(int levelNumber, const std::wstring& testLevelPath)
     buffer[n] = '\0';
     if (ReadFile(buffer)) return true;
   }
-  std::snprintf(buffer, sizeof(buffer), "Binary\\level_%02d", levelNumber);
-  return ReadFile(buffer);
+  return ReadFile(FileName(levelNumber).c_str());
+}
+
+std::string CLevelDescription::FileName(int levelNumber) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Binary\\level_%02d", levelNumber);
+  return name;
 }
 
 bool CLevelDescription::ReadFile(const char* path) {

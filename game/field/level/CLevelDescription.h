@@ -43,6 +43,8 @@ public:
   enum : int { GOAL_ARTEFACTS = 4, GOAL_SEGMENTAL = 6, GOAL_LAST = 7 };
 
   // Reads the level of the "TestLevelFromLevelEditor" path when one is set and readable, else the numbered file.
+  // The numbered level's file in the pack: "Binary\level_NN".
+  static std::string FileName(int levelNumber);
   bool Load(int levelNumber);
   bool Load(int levelNumber, const std::wstring& testLevelPath);
   // Reads one level file through the resource loader. On any failure logs "Can't load level %s" and keeps

@@ -8,6 +8,7 @@
 #include "game/app/common/ScreenNames.h"
 #include "game/app/flow/CCheatClass.h"
 #include "game/app/players/CPlayerManager.h"
+#include "game/field/level/CLevelDescription.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,20 +55,15 @@ HeadlessGame::~HeadlessGame() {
 
 namespace {
 
-std::string LevelFileName(int level) {
-  char name[32];
-  std::snprintf(name, sizeof name, "Binary\\level_%02d", level);
-  return name;
-}
 
 } // namespace
 
 bool HeadlessGame::HasLevel(int level) const {
-  return hge.HasFile(LevelFileName(level)) || hge.PackContains(LevelFileName(level));
+  return hge.HasFile(CLevelDescription::FileName(level)) || hge.PackContains(CLevelDescription::FileName(level));
 }
 
 void HeadlessGame::ServeLevel(int level, const std::vector<std::uint8_t>& bytes) {
-  hge.AddFile(LevelFileName(level), bytes);
+  hge.AddFile(CLevelDescription::FileName(level), bytes);
 }
 
 CGameProcessScreen* HeadlessGame::OpenLevel(int level, unsigned seed) {

@@ -20,7 +20,7 @@ protected:
   void SetUp() override {
     SdlTestEngine::SetUp();
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(AttachBuiltPack());
+    ASSERT_TRUE(AttachThePack());
     store = KW::HGENS::CResource::GetInstance();
     ASSERT_TRUE(store->LoadResources());
   }

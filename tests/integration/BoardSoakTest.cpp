@@ -110,7 +110,7 @@ protected:
   void SetUp() override {
     SdlTestEngine::SetUp();
     ASSERT_TRUE(Start());
-    ASSERT_TRUE(AttachBuiltPack());
+    ASSERT_TRUE(AttachThePack());
     ASSERT_TRUE(bed.Load());
     for (const char* name : kBoards) {
       const std::string path = std::string(TARNOVIA_TEST_SOURCE_DIR) + "/tests/game/field/support/soak/" + name + ".txt";
@@ -190,11 +190,7 @@ protected:
   // The player can pick both chips with the mouse, they are neighbours, and the swap makes a line.
   bool MakesALine(const CellPoint& a, const CellPoint& b) {
     CGameField& f = Field();
-    if (!f.IsSelectable(a) || !f.IsSelectable(b) || !AreNeighbours(a, b)) return false;
-    f.SwapChips(a, b);
-    const bool line = f.FormsLine(f.GetChipKindAt(a.x, a.y), a) || f.FormsLine(f.GetChipKindAt(b.x, b.y), b);
-    f.SwapChips(a, b);
-    return line;
+    return f.IsSelectable(a) && f.IsSelectable(b) && AreNeighbours(a, b) && f.SwapMakesLine(a, b);
   }
   bool UnderTheMouse(const CellPoint& cell) {
     const CChipHolder chip = Field().GetChipAt(cell);

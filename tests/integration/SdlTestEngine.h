@@ -71,12 +71,6 @@ protected:
     return text.str();
   }
 
-  // The started engine reads the pack the build put beside the game.
-  bool AttachBuiltPack() {
-    const char* gameDir = std::getenv("TARNOVIA_GAME_DIR");
-    return gameDir && engine->Resource_AttachPack((std::string(gameDir) + "/resource.dat").c_str());
-  }
-
   std::string folder;
   std::unique_ptr<CSdlEngine> engine;
 };

@@ -95,13 +95,9 @@ protected:
     return out.str();
   }
 
-  // Whether swapping the two cells makes a line, tried on the grid and put back, as the board's selection does.
+  // Whether both cells hold a chip and swapping them makes a line.
   static bool SwapMakesLine(CGameField& board, const CellPoint& a, const CellPoint& b) {
-    if (!board.GetChipAt(a) || !board.GetChipAt(b)) return false;
-    board.SwapChips(a, b);
-    const bool line = board.FormsLine(board.GetChipAt(a)->GetType(), a) || board.FormsLine(board.GetChipAt(b)->GetType(), b);
-    board.SwapChips(a, b);
-    return line;
+    return board.GetChipAt(a) && board.GetChipAt(b) && board.SwapMakesLine(a, b);
   }
 
   KW::THolder<KW::HGENS::CResource> store;

@@ -90,9 +90,7 @@ protected:
   }
   // How often the game sound of that name started.
   int Played(const std::string& sound) const {
-    int n = 0;
-    for (const auto& play : hge.Plays()) n += play.name == "Sound\\" + sound + ".ogg";
-    return n;
+    return hge.CountSound(FakeHGE::SoundKind::Play, "Sound\\" + sound + ".ogg");
   }
 
   FakeHGE hge;

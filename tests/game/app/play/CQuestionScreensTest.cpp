@@ -102,13 +102,8 @@ TEST_F(QuestionScreens, ANameTypedInTheNewPlayerScreenJoinsTheStoreAndBecomesCur
   stage.Frames(1);
   ASSERT_EQ(stage.manager->GetTopScreen()->GetName(), "new_player_screen");
   // The game's list gives its buttons both menu sounds.
-  int hovers = 0, clicks = 0;
-  for (const auto& play : hge.Plays()) {
-    hovers += play.name == "Sound\\mouse_over.ogg";
-    clicks += play.name == "Sound\\click_menu.ogg";
-  }
-  EXPECT_EQ(hovers, 1);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(hge.CountSound(FakeHGE::SoundKind::Play, "Sound\\mouse_over.ogg"), 1);
+  EXPECT_EQ(hge.CountSound(FakeHGE::SoundKind::Play, "Sound\\click_menu.ogg"), 1);
   stage.Frames(4);
   Type(L"42"); // the test font has digits only
   stage.Press(KW::GAMEKEY_ENTER);
